@@ -1,0 +1,32 @@
+// What keyboard and mouse input does to the game state; the window forwards its events here.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Virtual-key codes of the keys the game knows.
+inline constexpr std::int32_t KeyW = 87;
+inline constexpr std::int32_t KeyS = 83;
+inline constexpr std::int32_t KeyA = 65;
+inline constexpr std::int32_t KeyD = 68;
+inline constexpr std::int32_t KeyP = 80;
+inline constexpr std::int32_t KeyEscape = 27;
+inline constexpr std::int32_t KeyPause = 19;
+inline constexpr std::int32_t KeySpace = 32;
+inline constexpr std::int32_t KeyF1 = 112;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+inline constexpr std::string_view HelpCaption = "Справка";
+extern const std::string_view HelpText;
+
+void KeyDown(std::int32_t key);
+void KeyUp(std::int32_t key);
+void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y);
+void MouseMove(std::int32_t x, std::int32_t y);
+void TogglePause();
+// Hiding or deactivating the window: pause and stop the simulation timer.
+void PauseGame();
+// The keyboard went to another program: run the up action of every key still held,
+// since their releases will never arrive here.
+void ReleaseHeldKeys();

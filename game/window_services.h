@@ -1,0 +1,26 @@
+// What the rules need from the game window, as an interface that tests replace with a fake.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+enum class TReportAnswer { Yes, No, Closed };
+
+class TWindowServices {
+public:
+    virtual ~TWindowServices() = default;
+    // Switches the simulation timer; switching to the state it already has does nothing.
+    virtual void SetSimulationTimer(bool enabled) = 0;
+    // The simulation timer's configured interval in milliseconds: the tick's dt.
+    virtual std::int32_t TickLength() const = 0;
+    // The modal end-of-game report with Yes and No; the text is UTF-8 with CR LF line breaks.
+    virtual TReportAnswer ShowReport(std::string_view text) = 0;
+    // The modal help box with one OK button.
+    virtual void ShowHelp(std::string_view caption, std::string_view text) = 0;
+    // Asks the application to terminate once the running event handler has returned.
+    virtual void EndProgram() = 0;
+};
+
+// The window that serves the rules; set by the window before the first event.
+void SetWindowServices(TWindowServices* services);
+TWindowServices& WindowServices();
