@@ -1,0 +1,107 @@
+// Bullets striking monsters, a monster catching the player, the report and a new game.
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/random.h"
+#include "game/rounding.h"
+#include "game/window_services.h"
+
+namespace {
+
+double Distance(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
+
+// Composes the end-of-game report into a buffer of its own, so that the tick allocates nothing.
+class TReport {
+public:
+    std::string_view Compose(std::int32_t killCount, std::int32_t shotCount) {
+        length_ = 0;
+        Append("Вас заели!\r\nНо вы настреляли ");
+        AppendNumber(killCount);
+        Append(" монстров!\r\n");
+        AppendNumber(RoundToInt(static_cast<double>(killCount) / shotCount * 100));
+        Append("% ваших выстрелов достигла цели\r\nНачать заново?");
+        return {text_, length_};
+    }
+
+private:
+    void Append(std::string_view piece) {
+        piece.copy(text_ + length_, piece.size());
+        length_ += piece.size();
+    }
+    void AppendNumber(std::int32_t number) {
+        length_ = static_cast<std::size_t>(
+            std::to_chars(text_ + length_, text_ + sizeof text_, number).ptr - text_);
+    }
+
+    char text_[256];  // the fixed pieces take 156 bytes, two numbers at most 22 more
+    std::size_t length_ = 0;
+};
+
+TReport report;
+
+void EndGame() {
+    WindowServices().SetSimulationTimer(false);
+    if (shots == 0) shots = 1;
+    switch (WindowServices().ShowReport(report.Compose(kills, shots))) {
+    case TReportAnswer::Yes: NewGame(); break;
+    case TReportAnswer::No: WindowServices().EndProgram(); break;
+    case TReportAnswer::Closed: break;  // the simulation timer stays off
+    }
+}
+
+}  // namespace
+
+void CheckCaught() {
+    const std::int32_t count = monsterCount;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const Tmonster& m = monsters[k];
+        if (Distance(player.x, player.y, m.x, m.y) < m.radius + PlayerRadius) {
+            EndGame();
+            return;  // only the first catching monster counts
+        }
+    }
+}
+
+void CheckHits() {
+    // Both counts are read again at each index: a kill shortens both pools.
+    for (std::int32_t i = 1; i <= monsterCount; ++i) {
+        for (std::int32_t j = 1; j <= bulletCount; ++j) {
+            const Tmonster& m = monsters[i];
+            const Tbullet& b = bullets[j];
+            if (m.radius > Distance(m.x, m.y, b.x, b.y)) {
+                DeleteBullet(j);
+                DeleteMonster(i);
+                ++kills;
+                break;
+            }
+        }
+    }
+}
+
+void NewGame() {
+    Randomize();
+    player.x = StartX;
+    player.y = StartY;
+    player.dirX = 0;
+    player.dirY = 0;
+    player.mouseX = StartMouseX;
+    player.mouseY = StartMouseY;
+    AimPlayer();
+    player.ammo = MagazineSize;
+    reloading = false;
+    reloadTimer = 0;
+    paused = false;
+    bulletCount = 0;
+    monsterCount = 0;
+    spawnTimer = 0;
+    kills = 0;
+    WindowServices().SetSimulationTimer(true);
+    shots = 0;
+    heldW = heldS = heldA = heldD = false;
+    levelTimer = 0;
+    spawnLevel = 3;
+}
