@@ -1,0 +1,23 @@
+// A scripted player for long runs: walks, aims at a monster, fires and reloads through the controls.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "game/random.h"
+
+// A generator with a fixed seed, so that a long run plays the same game every time.
+class TSeededRandom final : public TRandomSource {
+public:
+    explicit TSeededRandom(std::uint32_t seed) : engine_(seed) {}
+    std::int32_t Next(std::int32_t n) override {
+        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
+    }
+    void Randomize() override {}
+
+private:
+    std::mt19937 engine_;
+};
+
+// Gives the input of one tick's worth of play, then runs the tick. `tick` counts from 0.
+void PlayBusyTick(std::int64_t tick);

@@ -1,0 +1,93 @@
+// The start-up state and the removal of pool entries.
+#include "fakes.h"
+
+namespace {
+
+using StateTest = GameTest;
+
+TEST_F(StateTest, StartUpGivesAnEmptyFieldAndAFullMagazine) {
+    EXPECT_EQ(random.randomizations, 1);
+    EXPECT_EQ(bulletCount, 0);
+    EXPECT_EQ(monsterCount, 0);
+    EXPECT_EQ(kills, 0);
+    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(spawnLevel, 3);
+    EXPECT_EQ(spawnTimer, 0u);
+    EXPECT_EQ(levelTimer, 0u);
+    EXPECT_EQ(reloadTimer, 0u);
+    EXPECT_FALSE(fireRequested || paused || reloading || heldW || heldA || heldS || heldD);
+    EXPECT_EQ(player.x, 300.0);
+    EXPECT_EQ(player.y, 266.0);
+    EXPECT_EQ(player.ammo, 12);
+    EXPECT_EQ(player.dirX, 0);
+    EXPECT_EQ(player.dirY, 0);
+    EXPECT_EQ(player.mouseX, 300);
+    EXPECT_EQ(player.mouseY, 236);
+    EXPECT_EQ(player.aimX, 0);
+    EXPECT_EQ(player.aimY, -22);
+}
+
+TEST_F(StateTest, StartUpGunIsWhatTheAimingRuleGives) {
+    const auto [aimX, aimY] = std::pair{player.aimX, player.aimY};
+    player.aimX = player.aimY = 5;
+    AimPlayer();
+    EXPECT_EQ(player.aimX, aimX);
+    EXPECT_EQ(player.aimY, aimY);
+}
+
+TEST_F(StateTest, StartUpZeroesEveryPoolObject) {
+    bullets[MaxBullets].x = 7;
+    monsters[MaxMonsters].radius = 7;
+    SetUpGame();
+    EXPECT_EQ(bullets[MaxBullets].x, 0.0);
+    EXPECT_EQ(monsters[MaxMonsters].radius, 0);
+}
+
+TEST_F(StateTest, DeletingABulletMovesTheLaterOnesDownAndLeavesTheLastSlotAsItWas) {
+    for (int k = 1; k <= 5; ++k) AddBullet(k, 10.0 * k, k, -k, 100 * k);
+    DeleteBullet(3);
+    ASSERT_EQ(bulletCount, 4);
+    const double expectedX[] = {1, 2, 4, 5};
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const double was = expectedX[k - 1];
+        EXPECT_EQ(bullets[k].x, was);
+        EXPECT_EQ(bullets[k].y, 10 * was);
+        EXPECT_EQ(bullets[k].vx, was);
+        EXPECT_EQ(bullets[k].vy, -was);
+        EXPECT_EQ(bullets[k].age, 100 * was);
+    }
+    EXPECT_EQ(bullets[5].x, 5.0);  // the old values of the former entry 5
+    EXPECT_EQ(bullets[5].age, 500);
+
+    fireRequested = true;  // the next addition reuses slot 5
+    SimulationTick();
+    EXPECT_EQ(bulletCount, 5);
+    EXPECT_EQ(bullets[5].age, 0);
+    EXPECT_EQ(bullets[5].x, 300.0);
+}
+
+TEST_F(StateTest, DeletingAMonsterMovesEveryField) {
+    AddMonster(1, 2, 6, 3, 4, 5.5).color = clBlue;
+    AddMonster(10, 20, 30, -9, 40, 6.5).color = clLime;
+    DeleteMonster(1);
+    ASSERT_EQ(monsterCount, 1);
+    const Tmonster& m = monsters[1];
+    EXPECT_EQ(m.x, 10.0);
+    EXPECT_EQ(m.y, 20.0);
+    EXPECT_EQ(m.radius, 30);
+    EXPECT_EQ(m.dx, -9);
+    EXPECT_EQ(m.dy, 40);
+    EXPECT_EQ(m.speed, 6.5);
+    EXPECT_EQ(m.color, clLime);
+}
+
+TEST_F(StateTest, DeletingTheOnlyEntryLeavesItsValues) {
+    AddMonster(42, 43, 9);
+    DeleteMonster(1);
+    EXPECT_EQ(monsterCount, 0);
+    EXPECT_EQ(monsters[1].x, 42.0);
+    EXPECT_EQ(monsters[1].radius, 9);
+}
+
+}  // namespace
