@@ -1,18 +1,14 @@
-// Bullets striking monsters, a monster catching the player, the report and a new game.
+// A monster catching the player: the end of a game, its report, and the new game.
 #include <charconv>
-#include <cmath>
 #include <string_view>
 
+#include "game/distance.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "game/rounding.h"
 #include "game/window_services.h"
 
 namespace {
-
-double Distance(double x1, double y1, double x2, double y2) {
-    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-}
 
 // Composes the end-of-game report into a buffer of its own, so that the tick allocates nothing.
 class TReport {
@@ -59,25 +55,9 @@ void CheckCaught() {
     const std::int32_t count = monsterCount;
     for (std::int32_t k = 1; k <= count; ++k) {
         const Tmonster& m = monsters[k];
-        if (Distance(player.x, player.y, m.x, m.y) < m.radius + PlayerRadius) {
+        if (CloserThan(player.x, player.y, m.x, m.y, m.radius + PlayerRadius)) {
             EndGame();
             return;  // only the first catching monster counts
-        }
-    }
-}
-
-void CheckHits() {
-    // Both counts are read again at each index: a kill shortens both pools.
-    for (std::int32_t i = 1; i <= monsterCount; ++i) {
-        for (std::int32_t j = 1; j <= bulletCount; ++j) {
-            const Tmonster& m = monsters[i];
-            const Tbullet& b = bullets[j];
-            if (m.radius > Distance(m.x, m.y, b.x, b.y)) {
-                DeleteBullet(j);
-                DeleteMonster(i);
-                ++kills;
-                break;
-            }
         }
     }
 }

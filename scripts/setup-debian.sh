@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev fonts-comic-neue fonts-dejavu-core
   # the end-to-end test in a real X server
   xvfb xauth xdotool scrot
+  # the packaging test: validators, the .deb's shared-library dependencies, XML queries
+  desktop-file-utils appstream dpkg-dev file libxml2-utils
 )
 
 missing=()

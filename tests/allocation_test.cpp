@@ -7,8 +7,6 @@
 
 #include "busy_play.h"
 #include "game/game.h"
-#include "game/random.h"
-#include "game/window_services.h"
 
 namespace {
 
@@ -20,21 +18,6 @@ void* CountedAllocation(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-
-// Answers every report with Yes without keeping anything, so that it allocates nothing itself.
-class TQuietWindow final : public TWindowServices {
-public:
-    void SetSimulationTimer(bool) override {}
-    std::int32_t TickLength() const override { return 20; }
-    TReportAnswer ShowReport(std::string_view) override {
-        ++reports;
-        return TReportAnswer::Yes;
-    }
-    void ShowHelp(std::string_view, std::string_view) override {}
-    void EndProgram() override {}
-
-    int reports = 0;
-};
 
 TEST(AllocationTest, TheCounterSeesAnAllocation) {
     allocations = 0;

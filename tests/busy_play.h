@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/random.h"
+#include "game/window_services.h"
 
 // A generator with a fixed seed, so that a long run plays the same game every time.
 class TSeededRandom final : public TRandomSource {
@@ -17,6 +18,22 @@ public:
 
 private:
     std::mt19937 engine_;
+};
+
+// A window that answers every report with Yes and keeps nothing, so it allocates nothing itself.
+class TQuietWindow final : public TWindowServices {
+public:
+    void SetSimulationTimer(bool enabled) override { timerOn = enabled; }
+    std::int32_t TickLength() const override { return 20; }
+    TReportAnswer ShowReport(std::string_view) override {
+        ++reports;
+        return TReportAnswer::Yes;
+    }
+    void ShowHelp(std::string_view, std::string_view) override {}
+    void EndProgram() override {}
+
+    bool timerOn = true;
+    int reports = 0;
 };
 
 // Gives the input of one tick's worth of play, then runs the tick. `tick` counts from 0.
