@@ -14,8 +14,8 @@ std::array<double, MaxBullets> bulletY;
 
 void TakeBulletPositions() {
     for (std::int32_t j = 1; j <= bulletCount; ++j) {
-        bulletX[static_cast<std::size_t>(j - 1)] = bullets[j].x;
-        bulletY[static_cast<std::size_t>(j - 1)] = bullets[j].y;
+        bulletX[j - 1] = bullets[j].x;
+        bulletY[j - 1] = bullets[j].y;
     }
 }
 
@@ -38,8 +38,8 @@ bool AnyNear(std::int32_t first, double x, double y, double limitSquared) {
     TLaneMask near{};
     for (std::int32_t k = first; k < first + ScanBlock; k += LaneCount) {
         TLanes bx, by;
-        std::memcpy(&bx, &bulletX[static_cast<std::size_t>(k)], sizeof bx);
-        std::memcpy(&by, &bulletY[static_cast<std::size_t>(k)], sizeof by);
+        std::memcpy(&bx, &bulletX[k], sizeof bx);
+        std::memcpy(&by, &bulletY[k], sizeof by);
         const TLanes dx = x - bx;
         const TLanes dy = y - by;
         near |= dx * dx + dy * dy < limitSquared;
@@ -54,8 +54,7 @@ std::int32_t FirstBulletInside(const Tmonster& m) {
         const std::int32_t end = std::min(first + ScanBlock, bulletCount);
         if (end - first == ScanBlock && !AnyNear(first, m.x, m.y, limitSquared)) continue;
         for (std::int32_t k = first; k < end; ++k) {
-            const auto at = static_cast<std::size_t>(k);
-            if (CloserThan(m.x, m.y, bulletX[at], bulletY[at], m.radius)) return k + 1;
+            if (CloserThan(m.x, m.y, bulletX[k], bulletY[k], m.radius)) return k + 1;
         }
     }
     return 0;

@@ -1,0 +1,35 @@
+// The replaced global operator new and delete, and the allocation count they keep.
+#include "allocation_count.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+bool counting = false;
+long allocations = 0;
+
+void* CountedAllocation(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+TAllocationCount::TAllocationCount() {
+    allocations = 0;
+    counting = true;
+}
+TAllocationCount::~TAllocationCount() { counting = false; }
+long TAllocationCount::Count() const { return allocations; }
+
+TAllocationPause::TAllocationPause() : wasCounting_(counting) { counting = false; }
+TAllocationPause::~TAllocationPause() { counting = wasCounting_; }
+
+void* operator new(std::size_t size) { return CountedAllocation(size); }
+void* operator new[](std::size_t size) { return CountedAllocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
