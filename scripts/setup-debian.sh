@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the sanitizer build and the fuzzer: clang with its sanitizer and libFuzzer run-times
+  clang libclang-rt-14-dev
   # the window
   qt6-base-dev fonts-comic-neue fonts-dejavu-core
   # the end-to-end test in a real X server

@@ -2,30 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "allocation_count.h"
 #include "busy_play.h"
 #include "game/game.h"
 
 namespace {
 
-bool counting = false;
-long allocations = 0;
-
-void* CountedAllocation(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
+// One allocation that the compiler cannot leave out: the pointer escapes through a volatile.
+void AllocateOnce() {
+    int* volatile p = new int(7);
+    delete p;
 }
 
-TEST(AllocationTest, TheCounterSeesAnAllocation) {
-    allocations = 0;
-    counting = true;
-    const auto* p = new int(7);
-    counting = false;
-    delete p;
-    EXPECT_EQ(allocations, 1);
+TEST(AllocationTest, TheCounterSeesAnAllocationUnlessPaused) {
+    const TAllocationCount count;
+    AllocateOnce();
+    {
+        const TAllocationPause pause;
+        AllocateOnce();
+    }
+    AllocateOnce();
+    EXPECT_EQ(count.Count(), 2);
 }
 
 TEST(AllocationTest, BusyPlayAllocatesNothing) {
@@ -37,12 +35,12 @@ TEST(AllocationTest, BusyPlayAllocatesNothing) {
 
     std::int32_t mostMonsters = 0, mostBullets = 0;
     std::int32_t mostKills = 0;
-    allocations = 0;
+    long allocations = 0;
     for (std::int64_t tick = 0; tick < 50000; ++tick) {
         if (spawnLevel < 40) spawnLevel = 40;  // crowded waves, in every game
-        counting = true;
+        const TAllocationCount count;
         PlayBusyTick(tick);
-        counting = false;
+        allocations += count.Count();
         mostMonsters = std::max(mostMonsters, monsterCount);
         mostBullets = std::max(mostBullets, bulletCount);
         mostKills = std::max(mostKills, kills);
@@ -61,10 +59,3 @@ TEST(AllocationTest, BusyPlayAllocatesNothing) {
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocation(size); }
-void* operator new[](std::size_t size) { return CountedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -6,9 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
-#include "allocation_count.h"
 #include "busy_play.h"
 #include "game/game.h"
 #include "invariants.h"
@@ -17,19 +16,25 @@ namespace {
 
 constexpr std::int64_t DayOfTicks = 24LL * 60 * 60 * 1000 / 20;  // 4,320,000 ticks of 20 ms
 
-// Every other game is crowded: its waves may bring up to a full pool at once, so the spawn limit
-// is reached again and again. The games between keep the level the game gives them, last longer
-// and pile up bullets.
+// Every other game is crowded: its wave bound is raised to the number of games ended so far, up
+// to the pool size, so the waves grow to the pool limit over the run and then fill the pool again
+// and again. The games between keep the game's own pace, last longer and pile up bullets.
 void CrowdEveryOtherGame(int gamesEnded) {
-    if (gamesEnded % 2 == 1) spawnLevel = std::max(spawnLevel, MaxMonsters);
+    if (gamesEnded % 2 == 1) spawnLevel = std::max(spawnLevel, std::min(gamesEnded, MaxMonsters));
+}
+
+// A positive whole number of ticks, or 0 when the text is not one.
+std::int64_t ParseTicks(std::string_view text) {
+    std::int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), ticks);
+    return error == std::errc{} && end == text.end() && ticks > 0 ? ticks : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::int64_t ticks = DayOfTicks;
-    if (argc > 2 || (argc == 2 && (std::from_chars(argv[1], argv[1] + std::strlen(argv[1]), ticks).ec
-                                       != std::errc{} || ticks <= 0))) {
+    const std::int64_t ticks = argc == 1 ? DayOfTicks : argc == 2 ? ParseTicks(argv[1]) : 0;
+    if (ticks == 0) {
         std::fprintf(stderr, "usage: %s [ticks]\n", argv[0]);
         return 2;
     }
@@ -44,13 +49,7 @@ int main(int argc, char** argv) {
     std::int32_t peakMonsters = 0, peakBullets = 0;
     for (std::int64_t tick = 0; tick < ticks; ++tick) {
         CrowdEveryOtherGame(window.reports);
-        long allocations = 0;
-        {
-            const TAllocationCount count;
-            PlayBusyTick(tick);
-            allocations = count.Count();
-        }
-        CheckInvariants({.simulationTimerOn = window.timerOn, .allocations = allocations});
+        PlayCheckedStep(window, [tick] { PlayBusyTick(tick); });
         peakMonsters = std::max(peakMonsters, monsterCount);
         peakBullets = std::max(peakBullets, bulletCount);
     }
@@ -60,7 +59,8 @@ int main(int argc, char** argv) {
 
     std::printf("ticks %lld (%.1f h of game time), games ended %d, peak monsters %d, "
                 "peak bullets %d, wall time %.1f s\n",
-                static_cast<long long>(ticks), static_cast<double>(ticks) * 20 / 3'600'000,
+                static_cast<long long>(ticks),
+                static_cast<double>(ticks) * window.TickLength() / 3'600'000,
                 window.reports, peakMonsters, peakBullets, wall.count());
     if (peakMonsters < MaxMonsters) {
         std::fprintf(stderr, "the monster pool never filled: peak %d of %d\n", peakMonsters,

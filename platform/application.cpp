@@ -1,0 +1,27 @@
+// The application: its start, the main window, the event loop and its end.
+#include "platform/application.h"
+
+namespace {
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv, std::string_view name)
+    : qtApplication_(argc, argv) {
+    QApplication::setApplicationName(ToQString(name));
+    // Wayland and the desktop find the window's icon and entry by this name.
+    QGuiApplication::setDesktopFileName(ToQString(name));
+}
+
+TApplication::~TApplication() = default;
+
+int TApplication::Run() {
+    if (mainForm_) mainForm_->show();
+    const int status = QApplication::exec();
+    mainForm_.reset();
+    if (clearReference_) clearReference_();
+    return status;
+}
+
+void TApplication::Terminate() { QCoreApplication::exit(0); }

@@ -1,0 +1,43 @@
+// The application: its start, the main window, the event loop and its end.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/form.h"
+
+class TApplication {
+public:
+    // `name` is the program's name, which is also the name of its desktop entry.
+    TApplication(int& argc, char** argv, std::string_view name);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Creates the main window, sets `reference` to it and then raises its OnCreate.
+    template <typename TFormClass>
+    void CreateForm(TFormClass*& reference);
+
+    // Shows the main window and runs the event loop until the program ends; then destroys the
+    // window and clears the reference to it. Returns the program's exit status.
+    int Run();
+
+    // Ends the event loop once the running event handler has returned.
+    static void Terminate();
+
+private:
+    QApplication qtApplication_;
+    std::unique_ptr<TForm> mainForm_;
+    std::function<void()> clearReference_;
+};
+
+template <typename TFormClass>
+void TApplication::CreateForm(TFormClass*& reference) {
+    auto form = std::make_unique<TFormClass>();
+    reference = form.get();
+    clearReference_ = [&reference] { reference = nullptr; };
+    mainForm_ = std::move(form);
+    reference->DoCreate();
+}

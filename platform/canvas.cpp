@@ -1,0 +1,74 @@
+// Drawing onto a bitmap with pen, brush and font settings that stay on the canvas between calls.
+#include "platform/canvas.h"
+
+#include <QImage>
+
+#include "game/rounding.h"
+#include "platform/color.h"
+#include "platform/text_painter.h"
+
+TCanvas::TCanvas() = default;
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Attach(QImage& image, double pixelRatio) {
+    Detach();
+    image_ = &image;
+    pixelRatio_ = pixelRatio;
+    raster_ = TRaster(image);
+}
+
+void TCanvas::Detach() {
+    textPainter_.reset();  // the painter must end before its image goes
+    image_ = nullptr;
+    raster_ = TRaster();
+}
+
+// A field pixel's edge as a device pixel's edge.
+int TCanvas::Device(std::int32_t fieldCoordinate) const {
+    return RoundToInt(fieldCoordinate * pixelRatio_);
+}
+
+void TCanvas::FillField(std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom, TColor color) {
+    raster_.FillBox(Device(left), Device(top), Device(right), Device(bottom), ToPixel(color));
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    FillField(rect.Left, rect.Top, rect.Right, rect.Bottom, Brush.Color);
+}
+
+void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom) {
+    if (right <= left || bottom <= top) return;
+    FillField(left, top, right, bottom, Pen.Color);
+    FillField(left + 1, top + 1, right - 1, bottom - 1, Brush.Color);
+}
+
+void TCanvas::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
+                      std::int32_t bottom) {
+    if (right <= left || bottom <= top) return;
+    raster_.FillEllipse(Device(left), Device(top), Device(right), Device(bottom),
+                        ToPixel(Pen.Color));
+    raster_.FillEllipse(Device(left + 1), Device(top + 1), Device(right - 1), Device(bottom - 1),
+                        ToPixel(Brush.Color));
+}
+
+void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
+    // One field pixel wide: a stamp as large as a field pixel is on the device.
+    raster_.StampLine(Device(penX_), Device(penY_), Device(x), Device(y), Device(1),
+                      ToPixel(Pen.Color));
+    MoveTo(x, y);
+}
+
+void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+    if (image_ == nullptr || image_->isNull()) return;
+    if (!textPainter_) textPainter_ = std::make_unique<TTextPainter>(*image_);
+    const TLaidOutText& laidOut = textPainter_->LaidOut(text, Font);
+    FillField(x, y, x + laidOut.width, y + laidOut.height, Brush.Color);
+    textPainter_->Draw(laidOut, x, y);
+}

@@ -1,0 +1,79 @@
+// Drawing onto a bitmap with pen, brush and font settings that stay on the canvas between calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/colors.h"
+#include "platform/raster.h"
+
+class QImage;
+class TTextPainter;
+
+// Left, top, right, bottom in field pixels; the right and bottom edges are not included.
+struct TRect {
+    std::int32_t Left;
+    std::int32_t Top;
+    std::int32_t Right;
+    std::int32_t Bottom;
+};
+
+struct TPen {
+    TColor Color = clBlack;  // lines and outlines, always one pixel wide
+};
+
+struct TBrush {
+    TColor Color = clWhite;  // solid fills
+};
+
+struct TFont {
+    std::string Name = "MS Sans Serif";  // see LookAlikeFont for the face it stands for
+    std::int32_t Size = 8;               // points
+    TColor Color = clBlack;
+    bool operator==(const TFont&) const = default;
+};
+
+// Every bitmap has one; it draws onto the bitmap's pixels.
+class TCanvas {
+public:
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    // The rectangle in the brush colour, no outline.
+    void FillRect(const TRect& rect);
+    // The rectangle outlined in the pen colour and filled with the brush colour.
+    void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    // The ellipse inscribed in the rectangle, outlined in the pen colour, filled with the brush.
+    void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    void MoveTo(std::int32_t x, std::int32_t y);
+    // A line in the pen colour from the current point to (x, y), which becomes the current
+    // point; the end point itself is not drawn.
+    void LineTo(std::int32_t x, std::int32_t y);
+    // UTF-8 text in the font, its top-left corner at (x, y), on a box of the brush colour.
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+
+private:
+    friend class TBitmap;
+    TCanvas();
+    // Draw onto `image`, whose pixels stand for field pixels at `pixelRatio` device pixels each.
+    void Attach(QImage& image, double pixelRatio);
+    void Detach();
+    int Device(std::int32_t fieldCoordinate) const;
+    void FillField(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                   TColor color);
+
+    QImage* image_ = nullptr;
+    double pixelRatio_ = 1.0;
+    TRaster raster_;
+    std::int32_t penX_ = 0;
+    std::int32_t penY_ = 0;
+    // Made at the first text, once the application (and with it the fonts) exists.
+    std::unique_ptr<TTextPainter> textPainter_;
+};

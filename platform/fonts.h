@@ -1,0 +1,12 @@
+// The fonts the game names, as fonts installed on this system.
+#pragma once
+
+#include <QFont>
+#include <cstdint>
+#include <string_view>
+
+// A font of the named face at a size in points. The game names Windows system faces; those
+// are replaced by their installed look-alikes (the table is in fonts.cpp), any other name goes
+// to fontconfig as it is. Points count at the 96 dots per inch of the desktop the game was made
+// for, so a text has the same size in field pixels on every screen.
+QFont LookAlikeFont(std::string_view name, std::int32_t points);

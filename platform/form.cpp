@@ -1,0 +1,175 @@
+// A window with a fixed client area whose input arrives as events in the game's own terms.
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "game/rounding.h"
+#include "platform/bitmap.h"
+#include "platform/color.h"
+#include "platform/fonts.h"
+#include "platform/keys.h"
+
+namespace {
+
+bool ToMouseButton(Qt::MouseButton qtButton, TMouseButton& button) {
+    switch (qtButton) {
+    case Qt::LeftButton: button = TMouseButton::mbLeft; return true;
+    case Qt::RightButton: button = TMouseButton::mbRight; return true;
+    case Qt::MiddleButton: button = TMouseButton::mbMiddle; return true;
+    default: return false;
+    }
+}
+
+// The client pixel that holds the pointer; on a screen of double density the pointer can sit
+// between two device pixels of one client pixel.
+std::int32_t ClientPixel(double coordinate) {
+    return static_cast<std::int32_t>(std::floor(coordinate));
+}
+
+}  // namespace
+
+void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
+    form_.ShowPicture(x, y, bitmap);
+}
+
+TForm::TForm() : clientWidth_(width()), clientHeight_(height()), color_(ToQColor(clBtnFace)) {
+    // Movement without a pressed button reaches a widget only with tracking on.
+    setMouseTracking(true);
+    // The picture covers the whole client area, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate();
+}
+
+void TForm::SetCaption(std::string_view caption) {
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void TForm::SetClientWidth(std::int32_t width) {
+    clientWidth_ = width;
+    ApplyFrame();
+}
+
+void TForm::SetClientHeight(std::int32_t height) {
+    clientHeight_ = height;
+    ApplyFrame();
+}
+
+void TForm::SetPosition(std::int32_t left, std::int32_t top) { move(left, top); }
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    ApplyFrame();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    ApplyFrame();
+}
+
+// Window flags are set before the window is first shown; Qt hides a visible window whose flags
+// change.
+void TForm::ApplyFrame() {
+    const bool fixed = borderStyle_ == TFormBorderStyle::bsSingle;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_.biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_.biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_.biMaximize && !fixed) flags |= Qt::WindowMaximizeButtonHint;
+    if (flags != windowFlags()) setWindowFlags(flags);
+    if (fixed) {
+        setFixedSize(clientWidth_, clientHeight_);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(clientWidth_, clientHeight_);
+    }
+}
+
+void TForm::SetColor(TColor color) {
+    color_ = ToQColor(color);
+    update();
+}
+
+void TForm::SetFont(std::string_view name, std::int32_t points) {
+    setFont(LookAlikeFont(name, points));
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) {
+        // Qt names the window that takes over before it tells this one; none means another
+        // program has the keyboard now.
+        if (QApplication::activeWindow() != nullptr) {
+            if (OnDeactivate) OnDeactivate();
+        } else if (OnKeyboardLost) {
+            OnKeyboardLost();
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    const std::int32_t key = VirtualKeyCode(*event);
+    if (key != 0 && OnKeyDown) OnKeyDown(key);
+}
+
+void TForm::keyReleaseEvent(QKeyEvent* event) {
+    // X11 sends a held key as pairs of release and press, both marked as repeats: the key is
+    // still down, so only the press counts.
+    if (event->isAutoRepeat()) return;
+    const std::int32_t key = VirtualKeyCode(*event);
+    if (key != 0 && OnKeyUp) OnKeyUp(key);
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) {
+    TMouseButton button;
+    if (!ToMouseButton(event->button(), button) || !OnMouseDown) return;
+    OnMouseDown(button, ClientPixel(event->position().x()), ClientPixel(event->position().y()));
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) OnMouseMove(ClientPixel(event->position().x()), ClientPixel(event->position().y()));
+}
+
+void TForm::hideEvent(QHideEvent* /*event*/) {
+    if (OnHide) OnHide();
+}
+
+void TForm::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (surface_.isNull()) {
+        painter.fillRect(rect(), color_);
+    } else {
+        painter.drawImage(QPoint(0, 0), surface_);
+    }
+}
+
+void TForm::ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
+    // The client area's picture has the bitmap's density, so the copy is pixel for pixel.
+    const double ratio = bitmap.PixelRatio();
+    const QSize size(RoundToInt(width() * ratio), RoundToInt(height() * ratio));
+    if (surface_.size() != size || surface_.devicePixelRatio() != ratio) {
+        surface_ = QImage(size, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
+        surface_.fill(color_);
+    }
+    const QImage& picture = bitmap.Image();
+    const int offsetX = RoundToInt(x * ratio);
+    const int offsetY = RoundToInt(y * ratio);
+    const int left = std::max(offsetX, 0);
+    const int right = std::min(offsetX + picture.width(), surface_.width());
+    const int top = std::max(offsetY, 0);
+    const int bottom = std::min(offsetY + picture.height(), surface_.height());
+    for (int row = top; row < bottom && left < right; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offsetY));
+        auto* to = reinterpret_cast<QRgb*>(surface_.scanLine(row));
+        std::copy(from + (left - offsetX), from + (right - offsetX), to + left);
+    }
+    update();
+}

@@ -1,0 +1,99 @@
+// A window with a fixed client area whose input arrives as events in the game's own terms.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "game/colors.h"
+#include "game/controls.h"
+
+class TBitmap;
+class TForm;
+
+// The button face of the desktop, a form's usual background.
+inline constexpr TColor clBtnFace = 0xF0F0F0;
+
+enum class TFormBorderStyle {
+    bsSizeable,  // a new form's frame: the user can resize it
+    bsSingle,    // a fixed size
+};
+
+struct TBorderIcons {
+    bool biSystemMenu = true;  // the window menu and the close button
+    bool biMinimize = true;
+    bool biMaximize = true;
+};
+
+// The window's client area as a surface that finished pictures are copied onto.
+class TWindowCanvas {
+public:
+    explicit TWindowCanvas(TForm& form) : form_(form) {}
+    // Copies the bitmap onto the client area in one piece, its top-left corner at (x, y).
+    void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+
+private:
+    TForm& form_;
+};
+
+class TForm : public QWidget {
+public:
+    TForm();
+
+    void SetCaption(std::string_view caption);
+    std::int32_t ClientWidth() const { return width(); }
+    std::int32_t ClientHeight() const { return height(); }
+    void SetClientWidth(std::int32_t width);
+    void SetClientHeight(std::int32_t height);
+    // The top-left corner of the window on the screen.
+    void SetPosition(std::int32_t left, std::int32_t top);
+    void SetBorderStyle(TFormBorderStyle style);
+    void SetBorderIcons(TBorderIcons icons);
+    void SetColor(TColor color);
+    void SetFont(std::string_view name, std::int32_t points);
+    // Device pixels per client pixel on the screen the window is on.
+    double PixelRatio() const { return devicePixelRatioF(); }
+    TWindowCanvas& Canvas() { return canvas_; }
+
+    // Raised once the form exists and the program-wide reference to it is set.
+    std::function<void()> OnCreate;
+    // Keys as virtual-key codes; a held key repeats OnKeyDown, and OnKeyUp comes once, when it
+    // is let go. Keys without a code are not reported.
+    std::function<void(std::int32_t key)> OnKeyDown;
+    std::function<void(std::int32_t key)> OnKeyUp;
+    // Client pixels, with or without a button held.
+    std::function<void(TMouseButton button, std::int32_t x, std::int32_t y)> OnMouseDown;
+    std::function<void(std::int32_t x, std::int32_t y)> OnMouseMove;
+    // The window was hidden, minimised or closed.
+    std::function<void()> OnHide;
+    // Another window of this program became the active one, such as a dialog it opened.
+    std::function<void()> OnDeactivate;
+    // The keyboard went to another program: the releases of keys held now go there.
+    std::function<void()> OnKeyboardLost;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class TApplication;
+    friend class TWindowCanvas;
+    void DoCreate();
+    void ApplyFrame();
+    void ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_;
+    std::int32_t clientWidth_ = 0;
+    std::int32_t clientHeight_ = 0;
+    QColor color_;
+    QImage surface_;  // the client area's picture, as the last Draw left it
+    TWindowCanvas canvas_{*this};
+};

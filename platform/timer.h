@@ -1,0 +1,44 @@
+// A periodic timer on the event loop that keeps its average rate exactly.
+#pragma once
+
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+using TTimerClock = std::chrono::steady_clock;
+
+// After a stall, at most this many events follow at once before the timer takes up its beat.
+inline constexpr int MaxCatchUpEvents = 2;
+
+// When the event after one that was due at `due` is due, at `now`: one interval after `due`,
+// so a late event is followed by an earlier one and no time is lost; but after a stall of more
+// than an interval only MaxCatchUpEvents come at once, and the beat starts again from there.
+TTimerClock::time_point NextDeadline(TTimerClock::time_point due, TTimerClock::time_point now,
+                                     std::chrono::milliseconds interval);
+
+// Events come through the one event loop, never on another thread. Switching the timer on
+// starts the count afresh, the first event one full interval later; switching it to the state
+// it already has does nothing. A new timer is off, with an interval of 1000 ms.
+class TTimer {
+public:
+    TTimer();
+
+    std::int32_t Interval() const { return interval_; }
+    // Milliseconds; on a running timer it starts the count afresh.
+    void SetInterval(std::int32_t milliseconds);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    std::function<void()> OnTimer;
+
+private:
+    void Start();
+    void Fire();
+    void ArmFor(TTimerClock::time_point now);
+
+    std::int32_t interval_ = 1000;
+    bool enabled_ = false;
+    TTimerClock::time_point due_;  // when the next event is due
+    QTimer qtTimer_;
+};

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Fuzzes the game's event handlers and tick for a bounded time (seconds, default 60) from the seed
+# corpus, with the fuzz target of the sanitizer build (build it first: cmake --workflow --preset asan).
+# A crash or a broken invariant fails the run and leaves the input in build-asan/fuzz-crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+work=build-asan/fuzz-corpus crashes=build-asan/fuzz-crashes
+mkdir -p "$work" "$crashes"
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+# New inputs go into the first corpus folder only, so the committed seeds stay as they are.
+if ! build-asan/fuzz/event_fuzzer -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$crashes/" "$work" fuzz/corpus; then
+  echo "FUZZ FAILURE: the input that broke it is in $crashes/:" >&2
+  ls -l "$crashes" >&2
+  echo "Replay it with: build-asan/fuzz/event_fuzzer $crashes/<file>" >&2
+  exit 1
+fi

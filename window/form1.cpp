@@ -1,0 +1,90 @@
+// The game window: its settings, its two timers, its input handlers and the services it gives
+// the rules.
+#include "window/form1.h"
+
+#include "game/game.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "window/scene.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+    SetCaption("Пародия на Гримпекс");
+    SetPosition(293, 105);
+    SetBorderStyle(TFormBorderStyle::bsSingle);
+    SetBorderIcons({.biSystemMenu = true, .biMinimize = true, .biMaximize = false});
+    SetColor(clBtnFace);
+    SetFont("MS Sans Serif", 8);
+
+    OnCreate = [this] { FormCreate(); };
+    OnKeyDown = [this](std::int32_t key) { FormKeyDown(key); };
+    OnKeyUp = [this](std::int32_t key) { FormKeyUp(key); };
+    OnMouseDown = [this](TMouseButton button, std::int32_t x, std::int32_t y) {
+        FormMouseDown(button, x, y);
+    };
+    OnMouseMove = [this](std::int32_t x, std::int32_t y) { FormMouseMove(x, y); };
+    OnHide = [this] { FormHide(); };
+    OnDeactivate = [this] { FormDeactivate(); };
+    OnKeyboardLost = [this] { FormKeyboardLost(); };
+
+    // The rules may call on the window from the first event on.
+    SetWindowServices(this);
+
+    Timer1.SetInterval(30);
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer1.SetEnabled(true);
+    Timer2.SetInterval(20);
+    Timer2.OnTimer = [this] { Timer2Timer(); };
+    Timer2.SetEnabled(true);
+}
+
+TForm1::~TForm1() {
+    // Closing hides the window, and hiding switches the timer: this is its last call.
+    SetWindowServices(nullptr);
+}
+
+void TForm1::FormCreate() {
+    Form1->SetClientWidth(FieldWidth);
+    Form1->SetClientHeight(FieldHeight);
+}
+
+void TForm1::FormKeyDown(std::int32_t key) { KeyDown(key); }
+void TForm1::FormKeyUp(std::int32_t key) { KeyUp(key); }
+
+void TForm1::FormMouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
+    MouseDown(button, x, y);
+}
+
+void TForm1::FormMouseMove(std::int32_t x, std::int32_t y) { MouseMove(x, y); }
+void TForm1::FormHide() { PauseGame(); }
+void TForm1::FormDeactivate() { PauseGame(); }
+
+// The game goes on behind the other program, but no key of this one is held any more.
+void TForm1::FormKeyboardLost() { ReleaseHeldKeys(); }
+
+void TForm1::Timer1Timer() {
+    buffer->SetPixelRatio(PixelRatio());  // drawn at the full resolution of the screen
+    DrawScene(buffer->Canvas());
+    Canvas().Draw(0, 0, *buffer);
+}
+
+void TForm1::Timer2Timer() { SimulationTick(); }
+
+void TForm1::SetSimulationTimer(bool enabled) { Timer2.SetEnabled(enabled); }
+std::int32_t TForm1::TickLength() const { return Timer2.Interval(); }
+
+TReportAnswer TForm1::ShowReport(std::string_view text) {
+    switch (ShowErrorDialog(*this, text)) {
+    case TModalResult::mrYes: return TReportAnswer::Yes;
+    case TModalResult::mrNo: return TReportAnswer::No;
+    case TModalResult::mrCancel: break;
+    }
+    return TReportAnswer::Closed;
+}
+
+void TForm1::ShowHelp(std::string_view caption, std::string_view text) {
+    ShowMessageBox(*this, caption, text);
+}
+
+void TForm1::EndProgram() { TApplication::Terminate(); }

@@ -1,0 +1,19 @@
+// The drawing of a frame: the whole scene from the game state, into the off-screen buffer.
+#pragma once
+
+#include <memory>
+
+#include "platform/bitmap.h"
+
+// The field-sized picture that every frame is drawn into before it is shown in one piece.
+extern std::unique_ptr<TBitmap> buffer;
+extern const TRect frameRect;
+
+// Made once at start-up, before any window exists, and released at program end.
+void CreateBuffer();
+void ReleaseBuffer();
+
+// Draws the field, the player, the monsters, the bullets, the pause text, the ammunition, the
+// reload bar and the kill count, in that order. Reads the state only; leaves the canvas with a
+// white brush and a black pen, as every frame expects to find it.
+void DrawScene(TCanvas& canvas);
