@@ -13,7 +13,7 @@
 //     outside the field to negative;
 //   5 time passing: 1 + (two bytes modulo 1000) ticks while the simulation timer is on;
 //   6 the window hidden or deactivated; 7 the keyboard gone to another program;
-//   8 a frame drawn into the off-screen buffer (one is also drawn after every run of ticks).
+//   8 a frame of the drawing timer, drawn into the off-screen buffer (the first four of them).
 // A modal box draws a frame and reads a byte, odd when it takes the focus and so deactivates the
 // window; the report then reads its answer, a byte modulo 3: Yes, No (the program ends), closed
 // otherwise. The frames are drawn by the window's own drawing, under Qt's offscreen platform.
@@ -42,7 +42,9 @@ constexpr TReportAnswer Answers[] = {TReportAnswer::Yes, TReportAnswer::No, TRep
 
 constexpr int MaxRepeats = 32;      // auto-repeated downs in one event
 constexpr int MaxTickRun = 1000;    // ticks in one event: 20 s of game time
-constexpr int MaxTicks = 20000;     // ticks in one input, so that a run stays short
+// Shares of one input, so that a run stays short: a frame takes about a millisecond.
+constexpr int MaxTicks = 20000;
+constexpr int MaxFrames = 4;
 
 // A part of the fuzzer's input, read from the front; once it is used up every read gives 0.
 class TBytes {
@@ -99,13 +101,6 @@ private:
     TSeededRandom fallback_{1};
 };
 
-// A frame of the drawing timer into the off-screen buffer. The drawing is the window's, not the
-// rules', and may allocate (a new text is laid out once), so it stays out of the count.
-void DrawFrame() {
-    const TAllocationPause pause;
-    DrawScene(buffer->Canvas());
-}
-
 // The window as the fuzzer plays it. A modal box runs a nested event loop in which the window's
 // own input handlers get nothing, but the box may take the focus and so deactivate the window.
 class TFuzzWindow final : public TWindowServices {
@@ -119,10 +114,27 @@ public:
         return input_.Pick(Answers);
     }
     void ShowHelp(std::string_view, std::string_view) override { RunModalLoop(); }
-    void EndProgram() override { endRequested = true; }
+    void EndProgram() override { endRequested_ = true; }
+
+    // Time passes: the simulation timer ticks while it is on, until the program is asked to end.
+    void RunTicks(int count) {
+        for (int i = 0; i < count && timerOn && !Done(); ++i, ++ticksRun_) {
+            PlayCheckedStep(*this, SimulationTick);
+        }
+    }
+    // A frame of the drawing timer into the off-screen buffer, while the input's share lasts.
+    // The drawing is the window's, not the rules', and may allocate (a new text is laid out
+    // once), so it stays out of the allocation count.
+    void DrawFrame() {
+        if (framesDrawn_ == MaxFrames) return;
+        ++framesDrawn_;
+        const TAllocationPause pause;
+        DrawScene(buffer->Canvas());
+    }
+    // The program was asked to end, or the input has had its share of ticks.
+    bool Done() const { return endRequested_ || ticksRun_ == MaxTicks; }
 
     bool timerOn = true;
-    bool endRequested = false;
 
 private:
     // Frames go on while a box is open, and the box may take the focus.
@@ -132,6 +144,9 @@ private:
     }
 
     TBytes& input_;
+    bool endRequested_ = false;
+    int ticksRun_ = 0;
+    int framesDrawn_ = 0;
 };
 
 std::int32_t ReadKey(TBytes& input) {
@@ -140,18 +155,8 @@ std::int32_t ReadKey(TBytes& input) {
 
 std::int16_t ReadCoordinate(TBytes& input) { return static_cast<std::int16_t>(input.Bits(2)); }
 
-// Time passes: the simulation timer ticks while it is on, until the program is asked to end;
-// the drawing timer shows the outcome.
-void RunTicks(TFuzzWindow& window, int count, int& ticksRun) {
-    for (int i = 0; i < count && window.timerOn && !window.endRequested && ticksRun < MaxTicks;
-         ++i, ++ticksRun) {
-        PlayCheckedStep(window, SimulationTick);
-    }
-    PlayCheckedStep(window, DrawFrame);
-}
-
 // Reads one event from the input and plays it.
-void PlayEvent(TBytes& input, TFuzzWindow& window, int& ticksRun) {
+void PlayEvent(TBytes& input, TFuzzWindow& window) {
     switch (input.Below(9)) {
     case 0: {
         const std::int32_t key = ReadKey(input);
@@ -182,10 +187,10 @@ void PlayEvent(TBytes& input, TFuzzWindow& window, int& ticksRun) {
         PlayCheckedStep(window, [=] { MouseMove(x, y); });
         break;
     }
-    case 5: RunTicks(window, 1 + input.Below(MaxTickRun), ticksRun); break;
+    case 5: window.RunTicks(1 + input.Below(MaxTickRun)); break;
     case 6: PlayCheckedStep(window, PauseGame); break;       // the window is hidden or deactivated
     case 7: PlayCheckedStep(window, ReleaseHeldKeys); break;  // the keyboard went to another program
-    case 8: PlayCheckedStep(window, DrawFrame); break;
+    case 8: PlayCheckedStep(window, [&window] { window.DrawFrame(); }); break;
     }
 }
 
@@ -209,10 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetWindowServices(&window);
     SetRandomSource(&random);
     PlayCheckedStep(window, SetUpGame);
-    int ticksRun = 0;
-    while (!input.UsedUp() && !window.endRequested && ticksRun < MaxTicks) {
-        PlayEvent(input, window, ticksRun);
-    }
+    while (!input.UsedUp() && !window.Done()) PlayEvent(input, window);
     SetRandomSource(nullptr);
     SetWindowServices(nullptr);
     return 0;

@@ -1,6 +1,9 @@
 // The application: its start, the main window, the event loop and its end.
 #include "platform/application.h"
 
+#include "platform/key_repeat.h"
+#include "platform/modal_close.h"
+
 namespace {
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -12,6 +15,8 @@ TApplication::TApplication(int& argc, char** argv, std::string_view name)
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));
+    RepeatHeldKeysAsPressesOnly(qtApplication_);
+    CloseBlockedWindowsOnRequest(qtApplication_);
 }
 
 TApplication::~TApplication() = default;

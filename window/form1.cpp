@@ -40,7 +40,7 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
-    // Closing hides the window, and hiding switches the timer: this is its last call.
+    // The rules must not call on a window that is gone.
     SetWindowServices(nullptr);
 }
 

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Takes a picture of the running game in a private X server for the README: docs/screenshot.png.
+# Usage: scripts/screenshot.sh [game binary]; without one it builds the game in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+game=${1:-}
+if [ -z "$game" ]; then
+  scripts/build.sh --target circle-shooter >/dev/null
+  game=build/window/circle-shooter
+fi
+output=docs/screenshot.png
+mkdir -p "$(dirname "$output")"
+
+scratch=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Xvfb takes the first free display number and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
+
+# A monster may catch the player before the picture; the report then covers the field, so
+# such a run is thrown away and the game started again.
+for attempt in 1 2 3 4 5; do
+  "$game" 2>/dev/null &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+  xdotool windowfocus --sync "$window"
+  # A few shots around the field while the first waves walk in.
+  xdotool mousemove --window "$window" 420 120 click 1 sleep 0.6 \
+          mousemove --window "$window" 150 330 click 1 sleep 0.6 \
+          mousemove --window "$window" 520 300 click 1 sleep 0.6 \
+          mousemove --window "$window" 250 90 click 1 sleep 0.5 \
+          mousemove --window "$window" 470 200
+  if [ "$(xdotool search --onlyvisible --pid "$game_pid" | wc -l)" -eq 1 ]; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    scrot --overwrite --autoselect "$X,$Y,$WIDTH,$HEIGHT" "$output"
+    echo "$output"
+    exit 0
+  fi
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+done
+echo "a monster caught the player in every attempt; no picture taken" >&2
+exit 1

@@ -1,0 +1,76 @@
+// The built game in a real X server: the first picture, a shot, walking, pausing, a reload
+// held through the key's repeats, closing the window, and the end of a game.
+#include <gtest/gtest.h>
+
+#include "screen.h"
+#include "x_session.h"
+
+namespace {
+
+TEST(EndToEnd, StartsInPlaceShootsWalksPausesAndCloses) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    TGame game(server);
+    ASSERT_TRUE(game.WaitForWindow());
+    EXPECT_EQ(game.Geometry(), QRect(293, 105, 600, 400));
+    game.Focus();
+
+    game.Xdotool({"key p"});
+    QImage screen = ScreenWhen(game, ShowsPaused);
+    ASSERT_TRUE(ShowsPaused(screen)) << "no [paused] after P";
+    for (const QPoint outline : {QPoint(285, 266), QPoint(314, 266), QPoint(300, 251), QPoint(300, 280)}) {
+        EXPECT_TRUE(IsBlack(screen, outline.x(), outline.y())) << outline.x() << "," << outline.y();
+    }
+    EXPECT_FALSE(IsBlack(screen, 292, 266));
+    EXPECT_EQ(Boxes(screen), 12);
+
+    // Resume, fire once toward the bottom right, walk right for a while, pause again.
+    game.Xdotool({"key p", "mousemove 500 380", "click 1", "keydown d", "sleep 0.3", "keyup d", "key p"});
+    screen = ScreenWhen(game, [](const QImage& s) { return ShowsPaused(s) && Boxes(s) == 11; });
+    ASSERT_EQ(game.ShownWindows(), 1) << "a monster caught the player; the report is open";
+    EXPECT_TRUE(ShowsPaused(screen));
+    EXPECT_EQ(Boxes(screen), 11);
+    int playerLeft = 0;
+    while (playerLeft < 600 && !IsBlack(screen, playerLeft, 266)) ++playerLeft;
+    EXPECT_GT(playerLeft, 295) << "the player did not walk right";
+
+    game.Close();
+    EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+// X11 repeats a held key as release and press pairs; only if the releases among them are
+// dropped does a held Space complete a reload. The game runs meanwhile, so a monster may end
+// it first; then the run tells nothing and is tried again.
+TEST(EndToEnd, HoldingSpaceThroughTheKeyRepeatsRefillsTheMagazine) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const TXServer server;
+        ASSERT_TRUE(server.Running());
+        TGame game(server);
+        ASSERT_TRUE(game.WaitForWindow());
+        game.Focus();
+        game.Xdotool({"mousemove 300 60", "click 1", "keydown space", "sleep 2", "keyup space", "key p"});
+        const QImage screen = ScreenWhen(game, ShowsPaused);
+        if (game.ShownWindows() != 1) continue;
+        EXPECT_TRUE(ShowsPaused(screen));
+        EXPECT_EQ(Boxes(screen), 12);
+        game.Close();
+        EXPECT_EQ(game.WaitForExit(), 0);
+        return;
+    }
+    FAIL() << "a monster ended every game before the reload could be seen";
+}
+
+// Standing still, the player is caught sooner or later; No in the report ends the program.
+TEST(EndToEnd, NoInTheReportEndsTheProgram) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    TGame game(server);
+    ASSERT_TRUE(game.WaitForWindow());
+    game.Focus();
+    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+    game.AnswerReport(QStringLiteral("n"));
+    EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// What the game's client area shows, read from screenshots.
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+#include <functional>
+
+#include "x_session.h"
+
+inline bool IsBlack(const QImage& screen, int x, int y) {
+    const QColor color = screen.pixelColor(x, y);
+    return color.red() < 60 && color.green() < 60 && color.blue() < 60;
+}
+
+inline bool IsYellow(const QImage& screen, int x, int y) { return screen.pixelColor(x, y) == QColor(Qt::yellow); }
+
+inline bool ShowsPaused(const QImage& screen) {
+    int black = 0;
+    for (int y = 180; y < 220; ++y) {
+        for (int x = 230; x < 350; ++x) black += IsBlack(screen, x, y);
+    }
+    return black > 100;
+}
+
+// The reload bar: a black frame around a white inside.
+inline bool ShowsReloadBar(const QImage& screen) {
+    return IsBlack(screen, 52, 210) && IsBlack(screen, 547, 210) && !IsBlack(screen, 300, 187);
+}
+
+// Ammunition boxes, counted by their yellow insides.
+inline int Boxes(const QImage& screen) {
+    int boxes = 0;
+    while (boxes < 12 && IsYellow(screen, 12 + 20 * boxes, 20)) ++boxes;
+    return boxes;
+}
+
+// Polls the screen until it shows what is wanted, for ten seconds at most.
+inline QImage ScreenWhen(const TGame& game, const std::function<bool(const QImage&)>& wanted) {
+    QElapsedTimer waited;
+    waited.start();
+    QImage screen = game.Screenshot();
+    while (!(!screen.isNull() && wanted(screen)) && waited.elapsed() < 10000) {
+        QThread::msleep(50);
+        screen = game.Screenshot();
+    }
+    return screen;
+}

@@ -1,0 +1,167 @@
+// A private X server with the game running in it, driven by real X input and looked at through
+// screenshots.
+#include "x_session.h"
+
+#include <X11/Xlib.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+constexpr int patienceMs = 10000;
+constexpr int pollMs = 50;
+}  // namespace
+
+TXServer::TXServer() {
+    // -displayfd: Xvfb takes the first free display number and writes it to standard output.
+    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                         QStringLiteral("-screen"), QStringLiteral("0"),
+                                         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                         QStringLiteral("tcp")});
+    if (!xvfb_.waitForStarted(patienceMs)) return;
+    QByteArray number;
+    QElapsedTimer waited;
+    waited.start();
+    while (!number.endsWith('\n') && waited.elapsed() < patienceMs &&
+           xvfb_.state() == QProcess::Running) {
+        xvfb_.waitForReadyRead(pollMs);
+        number += xvfb_.readAllStandardOutput();
+    }
+    if (number.endsWith('\n')) display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+}
+
+TXServer::~TXServer() {
+    xvfb_.terminate();
+    if (!xvfb_.waitForFinished(patienceMs)) xvfb_.kill();
+}
+
+std::optional<QString> TXServer::Run(const QString& program, const QStringList& arguments) const {
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    client.setProcessEnvironment(environment);
+    client.start(program, arguments);
+    if (!client.waitForFinished(patienceMs) || client.exitStatus() != QProcess::NormalExit ||
+        client.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(client.readAllStandardOutput());
+}
+
+TGame::TGame(const TXServer& server) : server_(server) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
+    for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"}) {
+        environment.remove(QString::fromLatin1(variable));
+    }
+    process_.setProcessEnvironment(environment);
+    process_.start(QStringLiteral(GAME_BINARY), QStringList());
+}
+
+TGame::~TGame() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished(patienceMs);
+}
+
+std::optional<QString> TGame::RunXdotool(const QStringList& arguments) const {
+    return server_.Run(QStringLiteral("xdotool"), arguments);
+}
+
+QStringList TGame::ShownWindowIds() const {
+    return RunXdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                       QString::number(process_.processId())})
+        .value_or(QString())
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+std::optional<QString> TGame::WaitForShown(const QString& caption, int patience) const {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < patience && process_.state() == QProcess::Running) {
+        for (const QString& window : ShownWindowIds()) {
+            const std::optional<QString> name = RunXdotool({QStringLiteral("getwindowname"), window});
+            if (name && name->trimmed() == caption) return window;
+        }
+        QThread::msleep(pollMs);
+    }
+    return std::nullopt;
+}
+
+bool TGame::WaitForWindow() {
+    if (!process_.waitForStarted(patienceMs)) return false;
+    window_ = WaitForShown(QStringLiteral("Пародия на Гримпекс"), patienceMs).value_or(QString());
+    return !window_.isEmpty();
+}
+
+bool TGame::WaitForReport(int patience) {
+    report_ = WaitForShown(QStringLiteral("Error"), patience).value_or(QString());
+    return !report_.isEmpty();
+}
+
+QRect TGame::Geometry() const {
+    const std::optional<QString> shell =
+        RunXdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_});
+    QRect geometry;
+    for (const QString& line : shell.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
+        const QString name = line.section('=', 0, 0);
+        const int value = line.section('=', 1).toInt();
+        if (name == QStringLiteral("X")) geometry.moveLeft(value);
+        if (name == QStringLiteral("Y")) geometry.moveTop(value);
+        if (name == QStringLiteral("WIDTH")) geometry.setWidth(value);
+        if (name == QStringLiteral("HEIGHT")) geometry.setHeight(value);
+    }
+    return geometry;
+}
+
+int TGame::ShownWindows() const { return static_cast<int>(ShownWindowIds().size()); }
+
+void TGame::Focus() const {
+    RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window_});
+}
+
+void TGame::AnswerReport(const QString& key) const {
+    RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), report_, QStringLiteral("key"), key});
+}
+
+void TGame::Xdotool(const QStringList& commands) const {
+    QStringList arguments;
+    for (const QString& command : commands) {
+        for (const QString& word : command.split(' ', Qt::SkipEmptyParts)) {
+            arguments += word;
+            // Every move in client coordinates.
+            if (word == QStringLiteral("mousemove")) arguments += {QStringLiteral("--window"), window_};
+        }
+    }
+    RunXdotool(arguments);
+}
+
+QImage TGame::Screenshot() const {
+    const QString path = scratch_.filePath(QStringLiteral("screen.png"));
+    if (!server_.Run(QStringLiteral("scrot"), {QStringLiteral("--overwrite"), path})) return QImage();
+    return QImage(path).copy(Geometry());
+}
+
+void TGame::Close() const {
+    Display* display = XOpenDisplay(server_.Display().toLatin1().constData());
+    if (display == nullptr) return;
+    const Window window = window_.toULong();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+std::optional<int> TGame::WaitForExit() {
+    if (!process_.waitForFinished(patienceMs) || process_.exitStatus() != QProcess::NormalExit) {
+        return std::nullopt;
+    }
+    return process_.exitCode();
+}
+
+QString TGame::ErrorOutput() { return QString::fromLocal8Bit(process_.readAllStandardError()); }

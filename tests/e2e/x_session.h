@@ -1,0 +1,71 @@
+// A private X server with the game running in it, driven by real X input and looked at through
+// screenshots.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+// Xvfb on a display number of its own choosing, gone with the object.
+class TXServer {
+public:
+    TXServer();
+    ~TXServer();
+    TXServer(const TXServer&) = delete;
+    TXServer& operator=(const TXServer&) = delete;
+
+    bool Running() const { return !display_.isEmpty(); }
+    const QString& Display() const { return display_; }
+    // Runs an X client program to its end and gives its output, or nothing when it failed.
+    std::optional<QString> Run(const QString& program, const QStringList& arguments) const;
+
+private:
+    QProcess xvfb_;
+    QString display_;  // ":N" once the server is up
+};
+
+// The game's process on the server, its main window once shown, and its report box.
+class TGame {
+public:
+    explicit TGame(const TXServer& server);
+    ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // Waits until the window with the game's caption is shown; false after ten seconds.
+    bool WaitForWindow();
+    QRect Geometry() const;
+    // The windows of the game now shown: the main window, and the report or help box if open.
+    int ShownWindows() const;
+    // Waits until the end-of-game report is shown; false after `patience` milliseconds.
+    bool WaitForReport(int patience);
+    // The input focus for the window, as a window manager would give it on a click.
+    void Focus() const;
+    // Gives the report box the focus and presses `key` there.
+    void AnswerReport(const QString& key) const;
+    // xdotool commands, chained in one run (move, click, keydown, keyup, key, sleep).
+    void Xdotool(const QStringList& commands) const;
+    // The client area as now shown on the screen.
+    QImage Screenshot() const;
+    // Closes the window as its close button does, through the window manager's protocol.
+    void Close() const;
+    // Waits for the program to end; its exit status, or nothing if it did not end normally.
+    std::optional<int> WaitForExit();
+    // What the program wrote to its standard error so far.
+    QString ErrorOutput();
+
+private:
+    QStringList ShownWindowIds() const;
+    // The first shown window of the game with this caption, polled for `patience` milliseconds.
+    std::optional<QString> WaitForShown(const QString& caption, int patience) const;
+    std::optional<QString> RunXdotool(const QStringList& arguments) const;
+
+    const TXServer& server_;
+    QProcess process_;
+    QString window_;  // X window ids, as xdotool gives them
+    QString report_;
+    QTemporaryDir scratch_;
+};

@@ -1,0 +1,195 @@
+// The game window: its settings and timers, and real input reaching the game's controls.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game_window.h"
+#include "modal_box.h"
+#include "platform/color.h"
+#include "window/scene.h"
+
+namespace {
+
+TEST_F(GameWindow, HasTheSettingsOfTheWindowTable) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Пародия на Гримпекс"));
+    EXPECT_EQ(form->ClientWidth(), 600);
+    EXPECT_EQ(form->ClientHeight(), 400);
+    EXPECT_EQ(form->pos(), QPoint(293, 105));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(GameWindow, RunsBothTimersAndServesTheSimulationTimer) {
+    EXPECT_EQ(form->Timer1.Interval(), 30);
+    EXPECT_EQ(form->Timer2.Interval(), 20);
+    EXPECT_TRUE(form->Timer1.Enabled());
+    EXPECT_TRUE(form->Timer2.Enabled());
+    EXPECT_EQ(form->TickLength(), 20);
+    form->SetSimulationTimer(false);
+    EXPECT_FALSE(form->Timer2.Enabled());
+    EXPECT_TRUE(form->Timer1.Enabled());
+    form->SetSimulationTimer(true);
+    EXPECT_TRUE(form->Timer2.Enabled());
+}
+
+TEST_F(GameWindow, TimersDriveTheTickAndTheFrame) {
+    // Ticks move the spawn clock; frames fill the window with the field.
+    const std::uint32_t before = spawnTimer;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spawnTimer >= before + 100; }, 5000));
+    QTest::qWait(100);
+    const QImage shown = form->grab().toImage();
+    EXPECT_EQ(FromPixel(shown.pixel(285, 266)), clBlack);
+    EXPECT_EQ(FromPixel(shown.pixel(100, 300)), clWhite);
+}
+
+struct TKeyStep {
+    bool press;
+    Qt::Key key;
+    bool repeat = false;
+};
+
+struct TKeyCase {
+    const char* what;
+    std::vector<TKeyStep> steps;
+    std::int32_t dirX, dirY;
+    bool reloading, paused;
+};
+
+TEST_F(GameWindow, KeysReachTheControls) {
+    const TKeyCase cases[] = {
+        {"W walks up", {{true, Qt::Key_W}}, 0, -1, false, false},
+        {"W and D walk up and right", {{true, Qt::Key_W}, {true, Qt::Key_D}}, 1, -1, false, false},
+        {"S, then W and its release: down again",
+         {{true, Qt::Key_S}, {true, Qt::Key_W}, {false, Qt::Key_W}}, 0, 1, false, false},
+        {"Space let go", {{true, Qt::Key_Space}, {false, Qt::Key_Space}}, 0, 0, false, false},
+        {"P pauses", {{true, Qt::Key_P}, {false, Qt::Key_P}}, 0, 0, false, true},
+        {"Escape pauses", {{true, Qt::Key_Escape}, {false, Qt::Key_Escape}}, 0, 0, false, true},
+        {"Pause pauses", {{true, Qt::Key_Pause}, {false, Qt::Key_Pause}}, 0, 0, false, true},
+        {"P held: every repeat toggles",
+         {{true, Qt::Key_P}, {false, Qt::Key_P, true}, {true, Qt::Key_P, true}}, 0, 0, false, false},
+    };
+    for (const TKeyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUpGame();
+        form->SetSimulationTimer(true);
+        player.ammo = 5;  // so that Space reloads
+        for (const TKeyStep& step : c.steps) {
+            QTest::simulateEvent(window, step.press, step.key, Qt::NoModifier, QString(), step.repeat);
+        }
+        EXPECT_EQ(player.dirX, c.dirX);
+        EXPECT_EQ(player.dirY, c.dirY);
+        EXPECT_EQ(reloading, c.reloading);
+        EXPECT_EQ(paused, c.paused);
+        EXPECT_EQ(form->Timer2.Enabled(), !c.paused);
+    }
+}
+
+// X11 repeats a held key as release and press pairs; a release among them would start the
+// reload over, and holding Space would never refill the magazine.
+TEST_F(GameWindow, RepeatsOfAHeldSpaceKeepTheReloadGoing) {
+    player.ammo = 5;
+    QTest::simulateEvent(window, true, Qt::Key_Space, Qt::NoModifier, QString(), false);
+    reloadTimer = 600;
+    for (int i = 0; i < 3; ++i) {
+        QTest::simulateEvent(window, false, Qt::Key_Space, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(window, true, Qt::Key_Space, Qt::NoModifier, QString(), true);
+    }
+    EXPECT_TRUE(reloading);
+    EXPECT_GE(reloadTimer, 600u);
+}
+
+TEST_F(GameWindow, MouseAimsAndTheLeftButtonFires) {
+    QTest::mouseMove(window, QPoint(350, 266));
+    EXPECT_EQ(player.mouseX, 350);
+    EXPECT_EQ(player.mouseY, 266);
+    EXPECT_EQ(player.aimX, 22);
+    EXPECT_EQ(player.aimY, 0);
+
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, QPoint(350, 266));
+    QTest::mouseClick(window, Qt::MiddleButton, Qt::NoModifier, QPoint(350, 266));
+    EXPECT_EQ(player.ammo, 12);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(350, 266));
+    EXPECT_EQ(player.ammo, 11);
+    EXPECT_EQ(shots, 1);
+}
+
+TEST_F(GameWindow, F1PausesAndShowsTheHelpBox) {
+    QString caption;
+    QString text;
+    WhenBoxOpens([&](QMessageBox& box) {
+        caption = box.windowTitle();
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_EQ(caption, QStringLiteral("Справка"));
+    EXPECT_EQ(text, QString::fromUtf8(HelpText.data(), static_cast<qsizetype>(HelpText.size()))
+                        .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Escape,P- пауза")));
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(form->Timer2.Enabled());
+}
+
+TEST_F(GameWindow, AnotherWindowOfTheProgramPausesTheGame) {
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QApplication::setActiveWindow(form.get());
+    QApplication::setActiveWindow(&other);
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(form->Timer2.Enabled());
+}
+
+TEST_F(GameWindow, HidingPausesTheGame) {
+    form->hide();
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(form->Timer2.Enabled());
+}
+
+TEST_F(GameWindow, AnotherProgramTakingTheKeyboardLetsGoOfHeldKeysButPlaysOn) {
+    player.ammo = 5;
+    QTest::simulateEvent(window, true, Qt::Key_D, Qt::NoModifier, QString(), false);
+    QTest::simulateEvent(window, true, Qt::Key_Space, Qt::NoModifier, QString(), false);
+    ASSERT_EQ(player.dirX, 1);
+    ASSERT_TRUE(reloading);
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(player.dirX, 0);
+    EXPECT_FALSE(heldD);
+    EXPECT_FALSE(reloading);
+    EXPECT_FALSE(paused);
+    EXPECT_TRUE(form->Timer2.Enabled());
+}
+
+TEST_F(GameWindow, FramesKeepComingWhileTheReportIsOpenAndYesStartsANewGame) {
+    monsterCount = 1;
+    monsters[1] = Tmonster{.dx = 0, .dy = 15, .radius = 10, .speed = 3, .x = player.x,
+                           .y = player.y, .color = clRed};
+    bool redrawnWhileOpen = false;
+    bool pausedWhileOpen = false;
+    WhenBoxOpens([&](QMessageBox& box) {
+        // The box takes the focus from the window, whose deactivation pauses the game.
+        pausedWhileOpen = QTest::qWaitFor([] { return paused; }, 5000);
+        // Paint the buffer over; the drawing timer paints the field back.
+        buffer->Canvas().Brush.Color = clBlue;
+        buffer->Canvas().FillRect(frameRect);
+        buffer->Canvas().Brush.Color = clWhite;
+        redrawnWhileOpen = QTest::qWaitFor(
+            [] { return FromPixel(buffer->Image().pixel(100, 300)) == clWhite; }, 5000);
+        box.button(QMessageBox::Yes)->click();
+    });
+    form->Timer2Timer();
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_TRUE(redrawnWhileOpen);
+    EXPECT_EQ(monsterCount, 0);
+    EXPECT_FALSE(paused);
+    EXPECT_TRUE(form->Timer2.Enabled());
+}
+
+}  // namespace
