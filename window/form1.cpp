@@ -58,7 +58,11 @@ void TForm1::FormMouseDown(TMouseButton button, std::int32_t x, std::int32_t y) 
 
 void TForm1::FormMouseMove(std::int32_t x, std::int32_t y) { MouseMove(x, y); }
 void TForm1::FormHide() { PauseGame(); }
-void TForm1::FormDeactivate() { PauseGame(); }
+// One of our own boxes took the focus: the releases of keys held now go to the box.
+void TForm1::FormDeactivate() {
+    PauseGame();
+    ReleaseHeldKeys();
+}
 
 // The game goes on behind the other program, but no key of this one is held any more.
 void TForm1::FormKeyboardLost() { ReleaseHeldKeys(); }

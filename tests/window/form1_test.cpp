@@ -137,14 +137,18 @@ TEST_F(GameWindow, F1PausesAndShowsTheHelpBox) {
     EXPECT_FALSE(form->Timer2.Enabled());
 }
 
-TEST_F(GameWindow, AnotherWindowOfTheProgramPausesTheGame) {
+TEST_F(GameWindow, AnotherWindowOfTheProgramPausesTheGameAndLetsGoOfHeldKeys) {
     QWidget other;
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     QApplication::setActiveWindow(form.get());
+    QTest::simulateEvent(window, true, Qt::Key_W, Qt::NoModifier, QString(), false);
+    ASSERT_EQ(player.dirY, -1);
     QApplication::setActiveWindow(&other);
     EXPECT_TRUE(paused);
     EXPECT_FALSE(form->Timer2.Enabled());
+    EXPECT_EQ(player.dirY, 0);  // W's release goes to the other window: the walk must stop
+    EXPECT_FALSE(heldW);
 }
 
 TEST_F(GameWindow, HidingPausesTheGame) {
