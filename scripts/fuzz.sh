@@ -5,14 +5,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-work=build-asan/fuzz-corpus crashes=build-asan/fuzz-crashes
+work=build-asan/fuzz-corpus crashes=build-asan/fuzz-crashes log=build-asan/fuzz.log
 mkdir -p "$work" "$crashes"
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+echo "Fuzzing for $seconds s; the fuzzer's log is $log"
 # New inputs go into the first corpus folder only, so the committed seeds stay as they are.
 if ! build-asan/fuzz/event_fuzzer -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$crashes/" "$work" fuzz/corpus; then
+    -artifact_prefix="$crashes/" "$work" fuzz/corpus >"$log" 2>&1; then
+  # The finding and its stack, or the log's end for a finding of another kind.
+  grep -m 1 -A 40 -E 'broken invariant|ERROR:|ALARM|out-of-memory' "$log" >&2 || tail -n 40 "$log" >&2
   echo "FUZZ FAILURE: the input that broke it is in $crashes/:" >&2
   ls -l "$crashes" >&2
   echo "Replay it with: build-asan/fuzz/event_fuzzer $crashes/<file>" >&2
   exit 1
 fi
+grep -E '^(Done|stat::)' "$log"
