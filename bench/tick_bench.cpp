@@ -3,25 +3,9 @@
 
 #include "busy_play.h"
 #include "game/game.h"
+#include "scene.h"
 
 namespace {
-
-// Monsters in the upper left, bullets in the lower right: nothing hits, nothing catches,
-// so the hit test compares every monster with every bullet.
-void SetUpScene(std::int32_t monsterTotal, std::int32_t bulletTotal) {
-    SetUpGame();
-    for (std::int32_t k = 1; k <= monsterTotal; ++k) {
-        monsters[k] = Tmonster{.dx = 3, .dy = 4, .radius = 6 + k % 25, .speed = 3.0 + k % 4,
-                               .x = 20.0 + (k % 20) * 12, .y = 20.0 + (k / 20) * 8.0,
-                               .color = clRed};
-    }
-    monsterCount = monsterTotal;
-    for (std::int32_t j = 1; j <= bulletTotal; ++j) {
-        bullets[j] = Tbullet{.age = 0, .x = 330.0 + (j % 100) * 2.5, .y = 320.0 + (j / 100) * 1.5,
-                             .vx = 0, .vy = 0};
-    }
-    bulletCount = bulletTotal;
-}
 
 void Tick(benchmark::State& state, std::int32_t monsterTotal, std::int32_t bulletTotal) {
     TQuietWindow window;
@@ -30,7 +14,7 @@ void Tick(benchmark::State& state, std::int32_t monsterTotal, std::int32_t bulle
     SetRandomSource(&random);
     for (auto _ : state) {
         state.PauseTiming();
-        SetUpScene(monsterTotal, bulletTotal);
+        SetUpHitFreeScene(monsterTotal, bulletTotal);
         state.ResumeTiming();
         SimulationTick();
     }

@@ -3,7 +3,6 @@
 
 #include <QImage>
 
-#include "game/rounding.h"
 #include "platform/color.h"
 #include "platform/text_painter.h"
 
@@ -23,14 +22,9 @@ void TCanvas::Detach() {
     raster_ = TRaster();
 }
 
-// A field pixel's edge as a device pixel's edge.
-int TCanvas::Device(std::int32_t fieldCoordinate) const {
-    return RoundToInt(fieldCoordinate * pixelRatio_);
-}
-
 void TCanvas::FillField(std::int32_t left, std::int32_t top, std::int32_t right,
                         std::int32_t bottom, TColor color) {
-    raster_.FillBox(Device(left), Device(top), Device(right), Device(bottom), ToPixel(color));
+    raster_.FillBox({Device(left), Device(top), Device(right), Device(bottom)}, ToPixel(color));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -47,10 +41,9 @@ void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right,
 void TCanvas::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
                       std::int32_t bottom) {
     if (right <= left || bottom <= top) return;
-    raster_.FillEllipse(Device(left), Device(top), Device(right), Device(bottom),
-                        ToPixel(Pen.Color));
-    raster_.FillEllipse(Device(left + 1), Device(top + 1), Device(right - 1), Device(bottom - 1),
-                        ToPixel(Brush.Color));
+    raster_.FillOutlinedEllipse({Device(left), Device(top), Device(right), Device(bottom)},
+                                {Device(left + 1), Device(top + 1), Device(right - 1), Device(bottom - 1)},
+                                ToPixel(Pen.Color), ToPixel(Brush.Color));
 }
 
 void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {

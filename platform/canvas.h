@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/colors.h"
+#include "game/rounding.h"
 #include "platform/raster.h"
 
 class QImage;
@@ -65,7 +66,12 @@ private:
     // Draw onto `image`, whose pixels stand for field pixels at `pixelRatio` device pixels each.
     void Attach(QImage& image, double pixelRatio);
     void Detach();
-    int Device(std::int32_t fieldCoordinate) const;
+    // A field pixel's edge as a device pixel's edge; in the header so that it is inlined, since
+    // it runs for every corner of every shape.
+    int Device(std::int32_t fieldCoordinate) const {
+        if (pixelRatio_ == 1.0) return fieldCoordinate;  // the same, without a rounding call
+        return RoundToInt(fieldCoordinate * pixelRatio_);
+    }
     void FillField(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                    TColor color);
 

@@ -1,6 +1,7 @@
 // The canvas's operations, pixel by pixel: edges left out, outlines, lines, text, pixel ratio.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,54 @@ TEST(CanvasEllipse, TouchesEachSideOfItsRectangleOnlyInside) {
         EXPECT_EQ(At(bitmap, c.left, c.top), clWhite);
         EXPECT_EQ(At(bitmap, c.right - 1, c.bottom - 1), clWhite);
     }
+}
+
+// Whether the centre of pixel (x, y) lies in the ellipse inscribed in the box, or on it: the
+// exact rule, in whole numbers (offsets from the centre counted in half pixels).
+bool CentreInEllipse(int x, int y, int left, int top, int right, int bottom) {
+    const std::int64_t w = right - left;
+    const std::int64_t h = bottom - top;
+    const std::int64_t u = 2 * x + 1 - left - right;
+    const std::int64_t v = 2 * y + 1 - top - bottom;
+    return w > 0 && h > 0 && u * u * h * h + v * v * w * w <= w * w * h * h;
+}
+
+// Every size of dot and circle the game draws and more, whole and cut off by each edge of the
+// picture, drawn one after another as a frame draws them: each must show the outline exactly
+// where the pixel centres lie in the ellipse and the brush exactly where they lie in the inner
+// one, whatever shortcut the drawing takes for small or repeated shapes.
+TEST(CanvasEllipse, CoversExactlyThePixelsWhoseCentresLieInIt) {
+    TSketch sketch;
+    const TBitmap& bitmap = sketch.bitmap;
+    int wrong = 0;
+    for (int w = 1; w <= 40 && wrong == 0; ++w) {
+        for (int h = 1; h <= 40 && wrong == 0; ++h) {
+            // Twice whole, then cut off by the left, right, top and bottom edge; the outline
+            // changes colour from one to the next, as the monsters' outlines do.
+            const int places[][2] = {{0, 0}, {2, 1}, {-w / 2, 3}, {40 - w / 2, 1}, {2, -h / 2}, {1, 30 - h / 2}};
+            for (const auto [left, top] : places) {
+                const TColor outline = (left + top) % 2 == 0 ? clRed : clBlue;
+                sketch.canvas.Brush.Color = clWhite;
+                sketch.canvas.FillRect({0, 0, 40, 30});
+                sketch.canvas.Pen.Color = outline;
+                sketch.canvas.Brush.Color = clYellow;
+                sketch.canvas.Ellipse(left, top, left + w, top + h);
+                for (int y = 0; y < 30; ++y) {
+                    for (int x = 0; x < 40; ++x) {
+                        const TColor expected =
+                            CentreInEllipse(x, y, left + 1, top + 1, left + w - 1, top + h - 1) ? clYellow
+                            : CentreInEllipse(x, y, left, top, left + w, top + h)             ? outline
+                                                                                               : clWhite;
+                        if (At(bitmap, x, y) != expected && ++wrong <= 3) {
+                            ADD_FAILURE() << "ellipse " << left << "," << top << "," << left + w << ","
+                                          << top + h << ": pixel " << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(CanvasLine, DrawsFromTheCurrentPointAndLeavesOutItsEnd) {

@@ -1,0 +1,150 @@
+// How well the real window's ticks and frames keep their beat over ten seconds of play.
+#include <QGuiApplication>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/application.h"
+#include "window/form1.h"
+#include "window/scene.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+using TMilliseconds = std::chrono::duration<double, std::milli>;
+
+// The first second is left out: the window appears and the fonts are loaded then.
+constexpr std::chrono::seconds WarmUp{1};
+constexpr std::chrono::seconds Measured{10};
+
+// The window's own services, except that a report is answered Yes at once without a box: a
+// caught player starts a new game, as a player pressing Yes would, and the ticks go on.
+class TPlayAgain final : public TWindowServices {
+public:
+    explicit TPlayAgain(TForm1& form) : form_(form) {}
+    void SetSimulationTimer(bool enabled) override { form_.SetSimulationTimer(enabled); }
+    std::int32_t TickLength() const override { return form_.TickLength(); }
+    TReportAnswer ShowReport(std::string_view) override {
+        ++games;
+        return TReportAnswer::Yes;
+    }
+    void ShowHelp(std::string_view caption, std::string_view text) override {
+        form_.ShowHelp(caption, text);
+    }
+    void EndProgram() override { form_.EndProgram(); }
+
+    int games = 1;
+
+private:
+    TForm1& form_;
+};
+
+// When a timer's handler ran; the handler itself is the window's, called unchanged.
+class TBeats {
+public:
+    explicit TBeats(TTimer& timer) : handler_(std::move(timer.OnTimer)) {
+        times_.reserve(2000);
+        timer.OnTimer = [this] {
+            times_.push_back(TClock::now());
+            handler_();
+        };
+    }
+
+    // The moments in [from, from + Measured).
+    std::vector<TClock::time_point> Within(TClock::time_point from) const {
+        std::vector<TClock::time_point> within;
+        std::copy_if(times_.begin(), times_.end(), std::back_inserter(within),
+                     [from](TClock::time_point t) { return t >= from && t < from + Measured; });
+        return within;
+    }
+
+private:
+    std::function<void()> handler_;
+    std::vector<TClock::time_point> times_;
+};
+
+// How many events a timer of `interval` milliseconds owes in the measured time.
+long long Nominal(std::int32_t interval) {
+    return std::chrono::milliseconds(Measured).count() / interval;
+}
+
+// The gaps between successive moments, shortest first.
+std::vector<double> SortedGaps(const std::vector<TClock::time_point>& moments) {
+    std::vector<double> gaps;
+    for (std::size_t k = 1; k < moments.size(); ++k) {
+        gaps.push_back(TMilliseconds(moments[k] - moments[k - 1]).count());
+    }
+    std::sort(gaps.begin(), gaps.end());
+    if (gaps.empty()) gaps.push_back(0);
+    return gaps;
+}
+
+// Nearest rank: the smallest gap that at least 99 % of the gaps do not exceed.
+double P99(const std::vector<double>& sortedGaps) {
+    return sortedGaps[(sortedGaps.size() * 99 + 99) / 100 - 1];
+}
+
+// A bare loop that sleeps until each deadline of `interval` for the measured time: how steady
+// the machine's own timers are, which no event loop can beat.
+std::vector<TClock::time_point> SleepLoop(std::int32_t interval) {
+    std::vector<TClock::time_point> wakes;
+    TClock::time_point due = TClock::now();
+    const TClock::time_point end = due + Measured;
+    while (due < end) {
+        due += std::chrono::milliseconds(interval);
+        std::this_thread::sleep_until(due);
+        wakes.push_back(TClock::now());
+    }
+    return wakes;
+}
+
+void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
+            std::int32_t tickInterval, std::int32_t frameInterval, int games) {
+    const std::vector<double> gaps = SortedGaps(ticks);
+    const double bareP99 = P99(SortedGaps(SleepLoop(tickInterval)));
+    std::printf("cadence on %s: %lld s after %lld s of warm-up, %d games (each report answered Yes)\n",
+                QGuiApplication::platformName().toUtf8().constData(),
+                static_cast<long long>(Measured.count()), static_cast<long long>(WarmUp.count()),
+                games);
+    std::printf("  ticks  %4zu / %lld = %.3f\n", ticks.size(), Nominal(tickInterval),
+                static_cast<double>(ticks.size()) / static_cast<double>(Nominal(tickInterval)));
+    std::printf("  frames %4zu / %lld = %.3f\n", frames, Nominal(frameInterval),
+                static_cast<double>(frames) / static_cast<double>(Nominal(frameInterval)));
+    std::printf("  tick gap p99 %.2f ms / %d ms = %.3f; median %.2f ms, max %.2f ms\n",
+                P99(gaps), tickInterval, P99(gaps) / tickInterval, gaps[gaps.size() / 2],
+                gaps.back());
+    std::printf("  a bare sleep loop for %lld s just after: gap p99 %.2f ms / %d ms = %.3f\n",
+                static_cast<long long>(Measured.count()), bareP99, tickInterval,
+                bareP99 / tickInterval);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SetUpGame();
+    CreateBuffer();
+    TApplication application(argc, argv, "circle-shooter");
+    application.CreateForm(Form1);
+    TPlayAgain playAgain(*Form1);
+    SetWindowServices(&playAgain);
+    TBeats ticks(Form1->Timer2);
+    TBeats frames(Form1->Timer1);
+
+    TClock::time_point start;
+    QTimer::singleShot(0, [&start] { start = TClock::now() + WarmUp; });
+    QTimer::singleShot(WarmUp + Measured + std::chrono::milliseconds(100), Qt::PreciseTimer,
+                       &TApplication::Terminate);
+    const std::int32_t tickInterval = Form1->Timer2.Interval();
+    const std::int32_t frameInterval = Form1->Timer1.Interval();
+    const int status = application.Run();
+    ReleaseBuffer();
+    Report(ticks.Within(start), frames.Within(start).size(), tickInterval, frameInterval,
+           playAgain.games);
+    return status;
+}
