@@ -1,10 +1,9 @@
-// A monster catching the player: the end of a game, its report, and the new game.
+// A monster catching the player: the end of a game, its report and the answer to it.
 #include <charconv>
 #include <string_view>
 
 #include "game/distance.h"
 #include "game/game.h"
-#include "game/random.h"
 #include "game/rounding.h"
 #include "game/window_services.h"
 
@@ -60,28 +59,4 @@ void CheckCaught() {
             return;  // only the first catching monster counts
         }
     }
-}
-
-void NewGame() {
-    Randomize();
-    player.x = StartX;
-    player.y = StartY;
-    player.dirX = 0;
-    player.dirY = 0;
-    player.mouseX = StartMouseX;
-    player.mouseY = StartMouseY;
-    AimPlayer();
-    player.ammo = MagazineSize;
-    reloading = false;
-    reloadTimer = 0;
-    paused = false;
-    bulletCount = 0;
-    monsterCount = 0;
-    spawnTimer = 0;
-    kills = 0;
-    WindowServices().SetSimulationTimer(true);
-    shots = 0;
-    heldW = heldS = heldA = heldD = false;
-    levelTimer = 0;
-    spawnLevel = 3;
 }

@@ -1,6 +1,7 @@
-// The game state itself, its one-time set-up and the removal of pool entries.
+// The game state itself, its one-time set-up, a new game and the removal of pool entries.
 #include "game/game.h"
 #include "game/random.h"
+#include "game/window_services.h"
 
 Tplayer player;
 std::array<Tbullet, MaxBullets + 1> bullets;
@@ -21,25 +22,47 @@ bool paused;
 bool reloading;
 bool heldW, heldA, heldS, heldD;
 
-void SetUpGame() {
-    Randomize();
-    fireRequested = false;
-    player = Tplayer{.x = StartX, .y = StartY, .ammo = MagazineSize, .dirX = 0, .dirY = 0,
-                     .mouseX = StartMouseX, .mouseY = StartMouseY, .aimX = 0, .aimY = -AimLength};
+namespace {
+
+// The player at its start place and every counter, clock and flag of a fresh game.
+void ResetPlayerAndCounters() {
+    player.x = StartX;
+    player.y = StartY;
+    player.dirX = 0;
+    player.dirY = 0;
+    player.mouseX = StartMouseX;
+    player.mouseY = StartMouseY;
+    AimPlayer();  // straight up
+    player.ammo = MagazineSize;
     reloading = false;
+    reloadTimer = 0;
     paused = false;
     bulletCount = 0;
     monsterCount = 0;
     spawnTimer = 0;
-    levelTimer = 0;
-    reloadTimer = 0;
     kills = 0;
+    shots = 0;
+    heldW = heldS = heldA = heldD = false;
+    levelTimer = 0;
     spawnLevel = 3;
+}
+
+}  // namespace
+
+void SetUpGame() {
+    Randomize();
+    fireRequested = false;
     // Every pool object exists from here on, all fields zero, for the whole run.
     bullets.fill(Tbullet{});
     monsters.fill(Tmonster{});
-    heldW = heldS = heldA = heldD = false;
-    shots = 0;
+    ResetPlayerAndCounters();
+}
+
+// The request to fire and the values left in the pool objects stay as they are.
+void NewGame() {
+    Randomize();
+    ResetPlayerAndCounters();
+    WindowServices().SetSimulationTimer(true);
 }
 
 void DeleteBullet(std::int32_t k) {

@@ -10,8 +10,8 @@ std::int32_t TickLength() { return WindowServices().TickLength(); }
 
 std::uint32_t TickLengthAsClock() { return static_cast<std::uint32_t>(TickLength()); }
 
-void AgeBullets() {
-    for (std::int32_t j = 1; j <= bulletCount; ++j) bullets[j].age += TickLength();
+void AgeBullets(std::int32_t dt) {
+    for (std::int32_t j = 1; j <= bulletCount; ++j) bullets[j].age += dt;
 }
 
 // Removes every bullet past its life. After a removal the search goes on at the same index,
@@ -27,8 +27,8 @@ void ExpireBullets() {
     }
 }
 
-void FlyBullets() {
-    for (std::int32_t j = 1; j <= bulletCount; ++j) MoveBullet(bullets[j], TickLength());
+void FlyBullets(std::int32_t dt) {
+    for (std::int32_t j = 1; j <= bulletCount; ++j) MoveBullet(bullets[j], dt);
 }
 
 // A requested round leaves the muzzle; with a full pool the request waits for a free slot.
@@ -60,9 +60,9 @@ void MoveBullet(Tbullet& b, std::int32_t dt) {
 void SimulationTick() {
     MovePlayer();
     MoveMonsters(TickLength());
-    AgeBullets();
+    AgeBullets(TickLength());
     ExpireBullets();
-    FlyBullets();
+    FlyBullets(TickLength());
     FireBullet();
     // The catch test may end the game and start a new one; the rest runs on what it left.
     CheckCaught();

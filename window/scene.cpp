@@ -24,7 +24,7 @@ void DrawPlayer(TCanvas& canvas) {
 
 void DrawMonsters(TCanvas& canvas) {
     for (std::int32_t k = 1; k <= monsterCount; ++k) {
-        const Tmonster& m = monsters[static_cast<std::size_t>(k)];
+        const Tmonster& m = monsters[k];
         const std::int32_t cx = RoundToInt(m.x);
         const std::int32_t cy = RoundToInt(m.y);
         canvas.Pen.Color = m.color;
@@ -36,7 +36,7 @@ void DrawMonsters(TCanvas& canvas) {
 
 void DrawBullets(TCanvas& canvas) {
     for (std::int32_t k = 1; k <= bulletCount; ++k) {
-        const Tbullet& b = bullets[static_cast<std::size_t>(k)];
+        const Tbullet& b = bullets[k];
         const std::int32_t bx = RoundToInt(b.x);
         const std::int32_t by = RoundToInt(b.y);
         canvas.Ellipse(bx, by, bx + BulletSize, by + BulletSize);
