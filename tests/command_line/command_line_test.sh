@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs the game with a table of command lines and no display, and compares the exit status,
+# standard output and standard error with what each should give.
+# Usage: command_line_test.sh GAME_BINARY VERSION
+set -euo pipefail
+
+game=${1:?game binary} version=${2:?version}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+nl=$'\n'
+usage="Usage: circle-shooter \\[options\\]${nl}.*-h, --help .*-v, --version .*-platform"
+help="^${usage}.*${nl}Controls:${nl}.*W, A, S, D .*mouse .*left button .*Space, held 1\\.5 s .*P, Escape, Pause .*F1 "
+mistake() { printf '^circle-shooter: %s\n%s' "$1" "$usage"; }
+# A run that is still going after this long has started the game, which ends only when closed.
+started=124 runs_for=2
+
+# Arguments (split at spaces), extra environment, exit status, and extended regular expressions
+# that standard output and standard error must match as a whole text ("^$": empty).
+cases=(
+  "--version|                      |0|^circle-shooter ${version//./\\.}\$|^\$"
+  "-v|                             |0|^circle-shooter ${version//./\\.}\$|^\$"
+  "--help|                         |0|$help|^\$"
+  "-h|                             |0|$help|^\$"
+  "-platform offscreen --version|  |0|^circle-shooter ${version//./\\.}\$|^\$"
+  "--bogus|                        |2|^\$|$(mistake "Unknown option 'bogus'\\.")"
+  "-x|                             |2|^\$|$(mistake "Unknown option 'x'\\.")"
+  "-hv|                            |2|^\$|$(mistake "Unknown option 'hv'\\.")"
+  "--help=yes|                     |2|^\$|$(mistake "Unexpected value after '--help'\\.")"
+  "stray|                          |2|^\$|$(mistake "Unexpected argument 'stray'\\.")"
+  "-platform offscreen stray|      |2|^\$|$(mistake "Unexpected argument 'stray'\\.")"
+  "-- --version|                   |2|^\$|$(mistake "Unexpected argument '--version'\\.")"
+  "-platform|                      |2|^\$|$(mistake "Missing value after '-platform'\\.")"
+  # Qt's own options reach the application, which opens the game's window on the platform given.
+  "-platform offscreen|            |$started|^\$|"
+  "--platform offscreen -reverse -style Fusion -qwindowtitle X|  |$started|^\$|"
+  "|QT_QPA_PLATFORM=offscreen      |$started|^\$|"
+)
+
+failures=0
+for case in "${cases[@]}"; do
+  IFS='|' read -r arguments environment status stdout_pattern stderr_pattern <<<"$case"
+  read -ra arguments <<<"$arguments"
+  read -ra environment <<<"$environment"
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" \
+    timeout "$runs_for" "$game" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err"
+  actual=$?
+  set -e
+  out=$(<"$scratch/out") err=$(<"$scratch/err")
+  problems=()
+  [ "$actual" = "$status" ] || problems+=("exit status $actual, expected $status")
+  [[ $out =~ $stdout_pattern ]] || problems+=("standard output does not match /$stdout_pattern/")
+  [[ $err =~ $stderr_pattern ]] || problems+=("standard error does not match /$stderr_pattern/")
+  if [ ${#problems[@]} -ne 0 ]; then
+    failures=$((failures + 1))
+    echo "FAIL: circle-shooter ${arguments[*]} (${environment[*]:-no extra environment}):"
+    printf '  %s\n' "${problems[@]}"
+    printf -- '--- standard output:\n%s\n--- standard error:\n%s\n' "$out" "$err"
+  fi
+done
+[ "$failures" -eq 0 ] || { echo "$failures of ${#cases[@]} command lines failed"; exit 1; }
+echo "all ${#cases[@]} command lines passed"

@@ -1,0 +1,91 @@
+// The program's command line: help, version and mistakes, answered before any window exists.
+#include "window/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+constexpr int kUsageError = 2;  // the exit status of a command line the program does not take
+
+const QString kProgramName = QStringLiteral("circle-shooter");
+
+const QString kControls = QStringLiteral(
+    "Controls:\n"
+    "  W, A, S, D         walk\n"
+    "  mouse              aim the gun\n"
+    "  left button        fire one round\n"
+    "  Space, held 1.5 s  reload the 12-round magazine\n"
+    "  P, Escape, Pause   pause and resume\n"
+    "  F1                 pause and show the help box\n");
+
+// The options of the Qt application that it takes off the command line when it starts: the
+// parser must know them to pass them over, and the ones with a value to pass over that too.
+QList<QCommandLineOption> QtOptions() {
+    QList<QCommandLineOption> options;
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                             "geometry", "qwindowgeometry", "title", "qwindowtitle", "icon",
+                             "qwindowicon", "name", "visual", "session", "style", "stylesheet",
+                             "qmljsdebugger"}) {
+        options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    }
+    for (const char* name : {"reverse", "testability", "widgetcount", "nograb", "dograb"}) {
+        options.append(QCommandLineOption(QString::fromLatin1(name)));
+    }
+    for (QCommandLineOption& option : options) option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
+}
+
+// "-h, --help" and its description, in the layout of Qt's own help texts.
+QString OptionLine(const QCommandLineOption& option) {
+    QStringList names;
+    for (const QString& name : option.names()) {
+        names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    }
+    return QStringLiteral("  %1  %2\n").arg(names.join(QStringLiteral(", ")), -13).arg(option.description());
+}
+
+void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(int argc, char** argv) {
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    QCommandLineParser parser;
+    // Qt's options have one dash and long names: -platform, -display.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({help, version});
+    parser.addOptions(QtOptions());
+
+    const QString usage = QStringLiteral("Usage: %1 [options]\n"
+                                         "A top-down arcade shooter against waves of circular monsters.\n"
+                                         "\n"
+                                         "Options:\n")
+                              .arg(kProgramName) +
+                          OptionLine(help) + OptionLine(version) +
+                          QStringLiteral("\nQt's own options, such as -platform, -display and -style, work too.\n");
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString mistake;
+    if (!parser.parse(arguments)) {
+        mistake = parser.errorText();
+    } else if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("%1 %2\n").arg(kProgramName, QStringLiteral(CIRCLE_SHOOTER_VERSION)));
+        return 0;
+    } else if (parser.isSet(help)) {
+        Print(stdout, usage + QStringLiteral("\n") + kControls);
+        return 0;
+    } else if (!parser.positionalArguments().isEmpty()) {
+        mistake = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    } else {
+        return std::nullopt;
+    }
+    Print(stderr, QStringLiteral("%1: %2\n").arg(kProgramName, mistake) + usage);
+    return kUsageError;
+}
