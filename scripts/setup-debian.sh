@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xdotool scrot
   # the packaging test: validators, the .deb's shared-library dependencies, XML queries
   desktop-file-utils appstream dpkg-dev file libxml2-utils
+  # and Debian's checkers: lintian, hardening-check (devscripts), man for the manual page
+  lintian devscripts man-db
 )
 
 missing=()

@@ -47,7 +47,11 @@ QString OptionLine(const QCommandLineOption& option) {
     return QStringLiteral("  %1  %2\n").arg(names.join(QStringLiteral(", ")), -13).arg(option.description());
 }
 
-void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+// fprintf rather than fputs: with fortified sources it is the checked __fprintf_chk, by which
+// hardening-check sees that the game was built with them.
+void Print(std::FILE* stream, const QString& text) {
+    std::fprintf(stream, "%s", text.toLocal8Bit().constData());
+}
 
 }  // namespace
 

@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and builds the .deb, then checks and validates what they hold.
-# Usage: packaging_test.sh install|desktop-entry|metainfo|deb; the settings come from the environment
-# (see CMakeLists.txt beside this file).
+# Usage: packaging_test.sh install|desktop-entry|metainfo|manual-page|deb|lintian|hardening|version;
+# the settings come from the environment (see CMakeLists.txt beside this file).
 set -euo pipefail
 
-: "${BUILD_DIR:?}" "${WORK_DIR:?}" "${CONFIG?}" "${VERSION:?}" "${BINDIR:?}" "${DATADIR:?}"
-: "${CMAKE:?}" "${CPACK:?}" "${GAME_BINARY?}"
+: "${BUILD_DIR:?}" "${WORK_DIR:?}" "${CONFIG?}" "${VERSION:?}" "${GAMESDIR:?}" "${DATADIR:?}"
+: "${MANDIR:?}" "${HARDENED:?}" "${CMAKE:?}" "${CPACK:?}" "${GAME_BINARY?}"
 
 stage=$WORK_DIR/stage
+debs=$WORK_DIR/deb
 prefix=usr
 app=circle-shooter
 appstream_id=example.circle_shooter.CircleShooter
 
 # Everything an install puts in the prefix, and nothing else.
 expected_files=(
-  "$BINDIR/$app"
+  "$GAMESDIR/$app"
   "$DATADIR/applications/$app.desktop"
+  "$DATADIR/doc/$app/changelog.gz"
   "$DATADIR/doc/$app/copyright"
   "$DATADIR/icons/hicolor/scalable/apps/$app.svg"
   "$DATADIR/metainfo/$appstream_id.metainfo.xml"
+  "$MANDIR/man6/$app.6.gz"
 )
 
 failures=0
@@ -35,6 +38,10 @@ need_tool() {
 }
 need_stage() {
   [ -f "$stage/.installed" ] || { echo "FAIL: no install tree in $stage (the install test failed)" >&2; exit 1; }
+}
+need_deb() {
+  [ -f "$debs/.built" ] || { echo "FAIL: no package in $debs (the deb test failed)" >&2; exit 1; }
+  deb=$(echo "$debs"/*.deb)
 }
 # Compares two sorted lists given as files; prints the difference.
 same_list() {
@@ -69,10 +76,10 @@ check_install() {
   same_list "$WORK_DIR/expected-files" "$WORK_DIR/installed-files" expected installed ||
     fail "the install tree differs from the expected files"
 
-  local binary=$stage/$prefix/$BINDIR/$app
+  local binary=$stage/$prefix/$GAMESDIR/$app
   if [ -f "$binary" ]; then
-    [ -x "$binary" ] || fail "$BINDIR/$app is not executable"
-    file -b "$binary" | grep -q '^ELF .* executable' || fail "$BINDIR/$app is not an ELF executable: $(file -b "$binary")"
+    [ -x "$binary" ] || fail "$GAMESDIR/$app is not executable"
+    file -b "$binary" | grep -q '^ELF .* executable' || fail "$GAMESDIR/$app is not an ELF executable: $(file -b "$binary")"
     ! ldd "$binary" | grep 'not found' || fail "the installed binary needs libraries that are not installed"
   fi
 
@@ -111,7 +118,7 @@ check_desktop_entry() {
   local exec
   exec=$(desktop_value "$entry" Exec)
   exec=${exec%% *}
-  [ -x "$stage/$prefix/$BINDIR/$exec" ] || fail "Exec names '$exec', which is not installed in $BINDIR"
+  [ -x "$stage/$prefix/$GAMESDIR/$exec" ] || fail "Exec names '$exec', which is not installed in $GAMESDIR"
   local icon
   icon=$(desktop_value "$entry" Icon)
   compgen -G "$stage/$prefix/$DATADIR/icons/hicolor/*/apps/$icon.*" >/dev/null ||
@@ -126,27 +133,46 @@ check_metainfo() {
   # The tree check also finds the desktop entry the launchable names, and the file name to match the id.
   appstreamcli validate-tree --no-net "$stage/$prefix" || fail "appstreamcli rejects the install tree"
 
-  local binary release
+  local binary
   binary=$(xmllint --xpath 'string(/component/provides/binary)' "$metainfo")
-  [ -n "$binary" ] && [ -x "$stage/$prefix/$BINDIR/$binary" ] ||
-    fail "provides names binary '$binary', which is not installed in $BINDIR"
-  release=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")
-  [ "$release" = "$VERSION" ] || fail "the newest release is '$release', the project's version is $VERSION"
+  [ -n "$binary" ] && [ -x "$stage/$prefix/$GAMESDIR/$binary" ] ||
+    fail "provides names binary '$binary', which is not installed in $GAMESDIR"
+  finish
+}
+
+check_manual_page() {
+  need_stage
+  local page=$stage/$prefix/$MANDIR/man6/$app.6.gz
+  # groff's warnings (unknown macros and escapes, lines that cannot be filled) and man's own,
+  # asked for as lintian asks.
+  local warnings
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+    fail "man cannot render $app.6"
+  [ -z "$warnings" ] || fail "man warns about $app.6: $warnings"
+
+  local text section option
+  text=$(MANWIDTH=80 man -E ascii -l "$page" 2>/dev/null)
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS "EXIT STATUS"; do
+    grep -qx "$section" <<<"$text" || fail "the manual page has no $section section"
+  done
+  grep -qE "^ +$app - [a-z]" <<<"$text" || fail "the NAME section is not '$app - summary'"
+  # Every option that the program's help lists, the manual describes.
+  for option in $("$stage/$prefix/$GAMESDIR/$app" --help | grep -E '^  -' | grep -oE -- '-{1,2}[a-z]+'); do
+    grep -qE -- "(^|[ ,])$option([ ,]|\$)" <<<"$text" || fail "the manual page lacks $option, which --help lists"
+  done
   finish
 }
 
 check_deb() {
   need_stage
-  local out=$WORK_DIR/deb
-  rm -rf "$out"
-  "$CPACK" --config "$BUILD_DIR/CPackConfig.cmake" -B "$out" ${CONFIG:+-C "$CONFIG"}
+  rm -rf "$debs"
+  "$CPACK" --config "$BUILD_DIR/CPackConfig.cmake" -B "$debs" ${CONFIG:+-C "$CONFIG"}
 
   local deb
-  deb=$out/${app}_${VERSION}_$(dpkg --print-architecture).deb
-  [ -f "$deb" ] || { echo "FAIL: cpack made no $(basename "$deb"): $(ls "$out")" >&2; exit 1; }
+  deb=$debs/${app}_${VERSION}_$(dpkg --print-architecture).deb
+  [ -f "$deb" ] || { echo "FAIL: cpack made no $(basename "$deb"): $(ls "$debs")" >&2; exit 1; }
 
   [ "$(dpkg-deb -f "$deb" Package)" = "$app" ] || fail "Package is not $app"
-  [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "Version is not $VERSION"
   [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "Section is not games"
   local field
   for field in Maintainer Homepage; do
@@ -178,8 +204,77 @@ check_deb() {
   grep -v '^d' "$WORK_DIR/deb-contents" | sed -E -e 's/^([^ ]+ +){5}//' -e 's/ -> .*//' -e "s|^\./$prefix/||" | sort >"$WORK_DIR/deb-files"
   same_list "$WORK_DIR/installed-files" "$WORK_DIR/deb-files" installed packaged ||
     fail "the package holds other files than the install tree"
-  grep -Eq "^-rwxr-xr-x root/root .* \./$prefix/$BINDIR/$app\$" "$WORK_DIR/deb-contents" ||
+  grep -Eq "^-rwxr-xr-x root/root .* \./$prefix/$GAMESDIR/$app\$" "$WORK_DIR/deb-contents" ||
     fail "the packaged binary is not -rwxr-xr-x root/root: $(grep "/$app\$" "$WORK_DIR/deb-contents" || true)"
+
+  # The package's binary is stripped of symbols, debug information and the compilers' notes; the
+  # build's own keeps its debug information where the build type asks for it.
+  local tree=$debs/tree
+  dpkg-deb -x "$deb" "$tree"
+  local sections
+  sections=$(readelf -SW "$tree/$prefix/$GAMESDIR/$app" | { grep -oE ' \.(symtab|debug_[a-z]+|comment|note) ' || true; } | xargs)
+  [ -z "$sections" ] || fail "the packaged binary is not stripped: it has $sections"
+  case "$CONFIG" in
+    Debug | RelWithDebInfo)
+      readelf -SW "$GAME_BINARY" | grep -q ' \.debug_info ' || fail "the $CONFIG build of the game has no debug information" ;;
+  esac
+
+  if [ "$failures" -eq 0 ]; then
+    touch "$debs/.built"
+  fi
+  finish
+}
+
+check_lintian() {
+  need_deb
+  # Errors and warnings fail; the informational and pedantic tags are shown for a reader.
+  lintian --display-info --pedantic --fail-on error,warning "$deb" | tee "$WORK_DIR/lintian" ||
+    fail "lintian finds errors or warnings in the package"
+  if [ "$HARDENED" = 1 ]; then
+    ! grep -E '^.: [^ ]+: hardening-' "$WORK_DIR/lintian" || fail "lintian finds the package's binary not hardened"
+  fi
+  finish
+}
+
+# Debian 12's dpkg-buildflags gives no control-flow protection (-fcf-protection), which
+# hardening-check would ask for: that check is left out.
+check_hardening() {
+  need_deb
+  if [ "$HARDENED" != 1 ]; then
+    echo "SKIP: a $CONFIG build of this configuration goes without the hardening flags"
+    exit 77
+  fi
+  hardening-check --nocfprotection "$debs/tree/$prefix/$GAMESDIR/$app" || fail "hardening-check rejects the packaged binary"
+  finish
+}
+
+# The version comes from the project; the newest entries of the release history must name it.
+check_version() {
+  need_stage
+  need_deb
+  local doc=$stage/$prefix/$DATADIR
+  local shown metainfo_release changelog_version manual package
+  shown=$("$stage/$prefix/$GAMESDIR/$app" --version)
+  package=$(dpkg-deb -f "$deb" Version)
+  metainfo_release=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$doc/metainfo/$appstream_id.metainfo.xml")
+  changelog_version=$(zcat "$doc/doc/$app/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+  manual=$(zcat "$doc/man/man6/$app.6.gz" | sed -n 's/^\.TH .*"'"$app"' \([^"]*\)".*/\1/p')
+  [ "$shown" = "$app $VERSION" ] || fail "--version shows '$shown', not '$app $VERSION'"
+  local name value
+  while IFS='|' read -r name value; do
+    [ "$value" = "$VERSION" ] || fail "the $name is '$value', the project's version is $VERSION"
+  done <<VERSIONS
+package's version|$package
+metainfo's newest release|$metainfo_release
+changelog's newest entry|$changelog_version
+manual page's version|$manual
+VERSIONS
+  # The newest release and the newest changelog entry are one release: the same day.
+  local release_date changelog_date
+  release_date=$(xmllint --xpath 'string(/component/releases/release[1]/@date)' "$doc/metainfo/$appstream_id.metainfo.xml")
+  changelog_date=$(date -u -d "$(zcat "$doc/doc/$app/changelog.gz" | dpkg-parsechangelog -l - -S Date)" +%F)
+  [ "$release_date" = "$changelog_date" ] ||
+    fail "the newest release is dated $release_date, the newest changelog entry $changelog_date"
   finish
 }
 
@@ -187,6 +282,10 @@ case "${1:-}" in
   install) need_tool file file; need_tool xmllint libxml2-utils; check_install ;;
   desktop-entry) need_tool desktop-file-validate desktop-file-utils; check_desktop_entry ;;
   metainfo) need_tool appstreamcli appstream; need_tool xmllint libxml2-utils; check_metainfo ;;
-  deb) need_tool dpkg-shlibdeps dpkg-dev; need_tool file file; check_deb ;;
-  *) echo "usage: $0 install|desktop-entry|metainfo|deb" >&2; exit 2 ;;
+  manual-page) need_tool man man-db; check_manual_page ;;
+  deb) need_tool dpkg-shlibdeps dpkg-dev; need_tool file file; need_tool readelf binutils; check_deb ;;
+  lintian) need_tool lintian lintian; check_lintian ;;
+  hardening) need_tool hardening-check devscripts; check_hardening ;;
+  version) need_tool xmllint libxml2-utils; need_tool dpkg-parsechangelog dpkg-dev; check_version ;;
+  *) echo "usage: $0 install|desktop-entry|metainfo|manual-page|deb|lintian|hardening|version" >&2; exit 2 ;;
 esac
