@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int kUsageError = 2;  // the exit status of a command line the program does not take
+constexpr int UsageErrorStatus = 2;  // the exit status of a command line the program does not take
 
-const QString kProgramName = QStringLiteral("circle-shooter");
+const QString ProgramName = QStringLiteral("circle-shooter");
 
-const QString kControls = QStringLiteral(
+const QString ControlsText = QStringLiteral(
     "Controls:\n"
     "  W, A, S, D         walk\n"
     "  mouse              aim the gun\n"
@@ -70,7 +70,7 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
                                          "A top-down arcade shooter against waves of circular monsters.\n"
                                          "\n"
                                          "Options:\n")
-                              .arg(kProgramName) +
+                              .arg(ProgramName) +
                           OptionLine(help) + OptionLine(version) +
                           QStringLiteral("\nQt's own options, such as -platform, -display and -style, work too.\n");
 
@@ -80,16 +80,16 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     if (!parser.parse(arguments)) {
         mistake = parser.errorText();
     } else if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("%1 %2\n").arg(kProgramName, QStringLiteral(CIRCLE_SHOOTER_VERSION)));
+        Print(stdout, QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(CIRCLE_SHOOTER_VERSION)));
         return 0;
     } else if (parser.isSet(help)) {
-        Print(stdout, usage + QStringLiteral("\n") + kControls);
+        Print(stdout, usage + QStringLiteral("\n") + ControlsText);
         return 0;
     } else if (!parser.positionalArguments().isEmpty()) {
         mistake = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
     } else {
         return std::nullopt;
     }
-    Print(stderr, QStringLiteral("%1: %2\n").arg(kProgramName, mistake) + usage);
-    return kUsageError;
+    Print(stderr, QStringLiteral("%1: %2\n").arg(ProgramName, mistake) + usage);
+    return UsageErrorStatus;
 }
