@@ -11,7 +11,7 @@ QString ToQString(std::string_view text) {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
-    : qtApplication_(argc, argv) {
+    : qtApplication_(argc, argv), translations_(name, CatalogueFolder(name)) {
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));
