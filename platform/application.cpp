@@ -1,6 +1,7 @@
 // The application: its start, the main window, the event loop and its end.
 #include "platform/application.h"
 
+#include "platform/box_copy.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_close.h"
 
@@ -17,6 +18,7 @@ TApplication::TApplication(int& argc, char** argv, std::string_view name)
     QGuiApplication::setDesktopFileName(ToQString(name));
     RepeatHeldKeysAsPressesOnly(qtApplication_);
     CloseBlockedWindowsOnRequest(qtApplication_);
+    CopyMessageBoxesOnRequest(qtApplication_);
 }
 
 TApplication::~TApplication() = default;
