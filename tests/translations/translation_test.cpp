@@ -164,6 +164,25 @@ TEST_F(DesktopLanguage, AcceleratorsOfTheReportsButtonsAnswerIt) {
     }
 }
 
+// A catalogue folder with the English catalogue only.
+struct TEnglishOnlyFolder {
+    TEnglishOnlyFolder() {
+        EXPECT_TRUE(QFile::copy(QStringLiteral(CATALOGUE_FOLDER "/circle-shooter_en.qm"),
+                                folder.filePath(QStringLiteral("circle-shooter_en.qm"))));
+    }
+    QTemporaryDir folder;
+};
+
+class WithoutRussianCatalogue : public TEnglishOnlyFolder, public TInstalledCatalogues, public GameWindow {
+protected:
+    WithoutRussianCatalogue() : TInstalledCatalogues(folder.path()) {}
+};
+
+// Russian needs no catalogue of its own: where it comes first, English is not taken instead.
+TEST_F(WithoutRussianCatalogue, TheTextsKeepTheDesktopsLanguage) {
+    EXPECT_EQ(form->windowTitle(), EnglishExpected() ? English.caption : Russian.caption);
+}
+
 // A catalogue folder whose English catalogue is not one.
 struct TBrokenFolder {
     TBrokenFolder() {
