@@ -56,21 +56,21 @@ const TTexts English{
     QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("OK")};
 
 struct TReportCase {
-    std::int32_t kills, shots;
+    std::int32_t kills, shots, percent;
     const char* russian;
     const char* english;
 };
 
 const TReportCase ReportCases[] = {
-    {0, 0, "Вас заели!\nНо вы настреляли 0 монстров!\n0% ваших выстрелов достигла цели\nНачать заново?",
+    {0, 0, 0, "Вас заели!\nНо вы настреляли 0 монстров!\n0% ваших выстрелов достигла цели\nНачать заново?",
      "You have been eaten!\nBut you shot 0 monsters!\n0% of your shots hit the target\nStart again?"},
-    {1, 8, "Вас заели!\nНо вы настреляли 1 монстров!\n12% ваших выстрелов достигла цели\nНачать заново?",
+    {1, 8, 12, "Вас заели!\nНо вы настреляли 1 монстров!\n12% ваших выстрелов достигла цели\nНачать заново?",
      "You have been eaten!\nBut you shot 1 monster!\n12% of your shots hit the target\nStart again?"},
-    {2, 3, "Вас заели!\nНо вы настреляли 2 монстров!\n67% ваших выстрелов достигла цели\nНачать заново?",
+    {2, 3, 67, "Вас заели!\nНо вы настреляли 2 монстров!\n67% ваших выстрелов достигла цели\nНачать заново?",
      "You have been eaten!\nBut you shot 2 monsters!\n67% of your shots hit the target\nStart again?"},
-    {5, 5, "Вас заели!\nНо вы настреляли 5 монстров!\n100% ваших выстрелов достигла цели\nНачать заново?",
+    {5, 5, 100, "Вас заели!\nНо вы настреляли 5 монстров!\n100% ваших выстрелов достигла цели\nНачать заново?",
      "You have been eaten!\nBut you shot 5 monsters!\n100% of your shots hit the target\nStart again?"},
-    {21, 40, "Вас заели!\nНо вы настреляли 21 монстров!\n52% ваших выстрелов достигла цели\nНачать заново?",
+    {21, 40, 52, "Вас заели!\nНо вы настреляли 21 монстров!\n52% ваших выстрелов достигла цели\nНачать заново?",
      "You have been eaten!\nBut you shot 21 monsters!\n52% of your shots hit the target\nStart again?"},
 };
 
@@ -131,27 +131,29 @@ TEST_F(DesktopLanguage, ReportWithItsNumbersAndButtons) {
         EXPECT_EQ(shown.yes, expected.yes);
         EXPECT_EQ(shown.no, expected.no);
         // The catalogues know the report by the rules' own words.
-        const std::int32_t percent = QString::fromUtf8(c.russian).section('\n', 2).section('%', 0, 0).toInt();
-        EXPECT_EQ(QString::fromUtf8(ReportSource).replace(QStringLiteral("%n"), QString::number(c.kills)).arg(percent)
-                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                  QString::fromUtf8(c.russian));
+        const QString filled = QString::fromUtf8(ReportSource)
+                                   .replace(QStringLiteral("%n"), QString::number(c.kills))
+                                   .arg(c.percent)
+                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_EQ(filled, QString::fromUtf8(c.russian));
     }
 }
 
 // A button's accelerator letter, alone as a message box takes it or with Alt, answers the box.
 TEST_F(DesktopLanguage, AcceleratorsOfTheReportsButtonsAnswerIt) {
     const struct {
+        const char* what;
         QMessageBox::StandardButton button;
         Qt::KeyboardModifiers modifiers;
         TModalResult expected;
     } cases[] = {
-        {QMessageBox::Yes, Qt::NoModifier, TModalResult::mrYes},
-        {QMessageBox::No, Qt::NoModifier, TModalResult::mrNo},
-        {QMessageBox::Yes, Qt::AltModifier, TModalResult::mrYes},
-        {QMessageBox::No, Qt::AltModifier, TModalResult::mrNo},
+        {"Yes's letter", QMessageBox::Yes, Qt::NoModifier, TModalResult::mrYes},
+        {"No's letter", QMessageBox::No, Qt::NoModifier, TModalResult::mrNo},
+        {"Alt and Yes's letter", QMessageBox::Yes, Qt::AltModifier, TModalResult::mrYes},
+        {"Alt and No's letter", QMessageBox::No, Qt::AltModifier, TModalResult::mrNo},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.expected) * 10 + static_cast<int>(c.modifiers == Qt::AltModifier));
+        SCOPED_TRACE(c.what);
         WhenBoxOpens([&](QMessageBox& box) {
             const QKeySequence accelerator = QKeySequence::mnemonic(box.button(c.button)->text());
             ASSERT_FALSE(accelerator.isEmpty()) << box.button(c.button)->text().toStdString();
