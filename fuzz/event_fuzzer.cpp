@@ -109,7 +109,7 @@ public:
 
     void SetSimulationTimer(bool enabled) override { timerOn = enabled; }
     std::int32_t TickLength() const override { return 20; }
-    TReportAnswer ShowReport(std::string_view) override {
+    TReportAnswer ShowReport(std::string_view, std::int32_t, std::int32_t) override {
         RunModalLoop();
         return input_.Pick(Answers);
     }

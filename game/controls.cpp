@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/window_services.h"
 
-const std::string_view HelpText =
+const std::string_view HelpText = TRANSLATABLE("Help",
     "Круглые монстры идут с краёв поля волнами, и волны растут.\r\n"
     "Стреляйте, пока они не добрались до вас: касание съедает.\r\n"
     "Мышь целится, левая кнопка стреляет, в магазине 12 патронов.\r\n"
@@ -12,7 +12,7 @@ const std::string_view HelpText =
     "=====Клавиши:=====\r\n"
     "WASD - движение\r\n"
     "ДЕРЖАТЬ пробел- перезарядка\r\n"
-    "Escape,P- пауза";
+    "Escape,P- пауза");
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/translatable.h"
+
 // Virtual-key codes of the keys the game knows.
 inline constexpr std::int32_t KeyW = 87;
 inline constexpr std::int32_t KeyS = 83;
@@ -17,7 +19,8 @@ inline constexpr std::int32_t KeyF1 = 112;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
-inline constexpr std::string_view HelpCaption = "Справка";
+// The help box, translatable under "Help".
+inline constexpr std::string_view HelpCaption = TRANSLATABLE("Help", "Справка");
 extern const std::string_view HelpText;
 
 void KeyDown(std::int32_t key);

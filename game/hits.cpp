@@ -12,12 +12,12 @@ namespace {
 // Composes the end-of-game report into a buffer of its own, so that the tick allocates nothing.
 class TReport {
 public:
-    std::string_view Compose(std::int32_t killCount, std::int32_t shotCount) {
+    std::string_view Compose(std::int32_t killCount, std::int32_t hitPercent) {
         length_ = 0;
         Append("Вас заели!\r\nНо вы настреляли ");
         AppendNumber(killCount);
         Append(" монстров!\r\n");
-        AppendNumber(RoundToInt(static_cast<double>(killCount) / shotCount * 100));
+        AppendNumber(hitPercent);
         Append("% ваших выстрелов достигла цели\r\nНачать заново?");
         return {text_, length_};
     }
@@ -41,7 +41,8 @@ TReport report;
 void EndGame() {
     WindowServices().SetSimulationTimer(false);
     if (shots == 0) shots = 1;
-    switch (WindowServices().ShowReport(report.Compose(kills, shots))) {
+    const std::int32_t hitPercent = RoundToInt(static_cast<double>(kills) / shots * 100);
+    switch (WindowServices().ShowReport(report.Compose(kills, hitPercent), kills, hitPercent)) {
     case TReportAnswer::Yes: NewGame(); break;
     case TReportAnswer::No: WindowServices().EndProgram(); break;
     case TReportAnswer::Closed: break;  // the simulation timer stays off

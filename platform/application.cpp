@@ -1,6 +1,7 @@
 // The application: its start, the main window, the event loop and its end.
 #include "platform/application.h"
 
+#include "platform/box_copy.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_close.h"
 
@@ -11,12 +12,13 @@ QString ToQString(std::string_view text) {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
-    : qtApplication_(argc, argv) {
+    : qtApplication_(argc, argv), translations_(name, CatalogueFolder(name)) {
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));
     RepeatHeldKeysAsPressesOnly(qtApplication_);
     CloseBlockedWindowsOnRequest(qtApplication_);
+    CopyMessageBoxesOnRequest(qtApplication_);
 }
 
 TApplication::~TApplication() = default;

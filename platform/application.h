@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "platform/form.h"
+#include "platform/translations.h"
 
 class TApplication {
 public:
-    // `name` is the program's name, which is also the name of its desktop entry.
+    // `name` is the program's name, which is also the name of its desktop entry and of its
+    // catalogues; they are installed for the user's language before any window exists.
     TApplication(int& argc, char** argv, std::string_view name);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -29,6 +31,7 @@ public:
 
 private:
     QApplication qtApplication_;
+    TTranslations translations_;
     std::unique_ptr<TForm> mainForm_;
     std::function<void()> clearReference_;
 };

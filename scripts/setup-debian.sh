@@ -11,8 +11,10 @@ packages=(
   clang libclang-rt-14-dev
   # the window
   qt6-base-dev libx11-dev fonts-comic-neue fonts-dejavu-core
-  # the end-to-end test in a real X server
-  xvfb xauth xdotool scrot
+  # the catalogues: Qt's Linguist tools and their CMake functions, and Qt's own catalogues
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  # the end-to-end test in a real X server, and its clipboard reader
+  xvfb xauth xdotool scrot xclip
   # the packaging test: validators, the .deb's shared-library dependencies, XML queries
   desktop-file-utils appstream dpkg-dev file libxml2-utils
   # and Debian's checkers: lintian, hardening-check (devscripts), man for the manual page

@@ -25,7 +25,7 @@ class TQuietWindow final : public TWindowServices {
 public:
     void SetSimulationTimer(bool enabled) override { timerOn = enabled; }
     std::int32_t TickLength() const override { return 20; }
-    TReportAnswer ShowReport(std::string_view) override {
+    TReportAnswer ShowReport(std::string_view, std::int32_t, std::int32_t) override {
         ++reports;
         return TReportAnswer::Yes;
     }

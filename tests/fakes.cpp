@@ -1,8 +1,10 @@
 // Test doubles for the window services and the random generator.
 #include "fakes.h"
 
-TReportAnswer TFakeWindow::ShowReport(std::string_view text) {
+TReportAnswer TFakeWindow::ShowReport(std::string_view text, std::int32_t killCount,
+                                      std::int32_t hitPercent) {
     reports.emplace_back(text);
+    reportNumbers.emplace_back(killCount, hitPercent);
     if (whileReportOpen) whileReportOpen();
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected report: " << text;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -20,7 +21,8 @@ class TFakeWindow final : public TWindowServices {
 public:
     void SetSimulationTimer(bool enabled) override { timerOn = enabled; }
     std::int32_t TickLength() const override { return tickLength; }
-    TReportAnswer ShowReport(std::string_view text) override;
+    TReportAnswer ShowReport(std::string_view text, std::int32_t killCount,
+                             std::int32_t hitPercent) override;
     void ShowHelp(std::string_view caption, std::string_view text) override;
     void EndProgram() override { endRequested = true; }
 
@@ -29,6 +31,7 @@ public:
     std::deque<TReportAnswer> answers;    // one per report; a report beyond them is a failure
     std::function<void()> whileReportOpen;  // runs inside the modal report
     std::vector<std::string> reports;
+    std::vector<std::pair<std::int32_t, std::int32_t>> reportNumbers;  // kills, per cent of hits
     std::vector<std::string> helpBoxes;   // caption, then text, per box
     bool endRequested = false;
 };

@@ -79,6 +79,9 @@ TEST_P(ReportTest, SaysTheKillsAndTheShareOfHitsRoundedHalfToEven) {
                                      GetParam().countText + " монстров!\r\n" +
                                      GetParam().percentText +
                                      "% ваших выстрелов достигла цели\r\nНачать заново?");
+    // The same numbers beside the text, for a window that words the report in another language.
+    EXPECT_EQ(window.reportNumbers[0],
+              std::make_pair(std::stoi(GetParam().countText), std::stoi(GetParam().percentText)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportTest, testing::Values(

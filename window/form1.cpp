@@ -2,15 +2,18 @@
 // the rules.
 #include "window/form1.h"
 
+#include <QCoreApplication>
+
 #include "game/game.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "window/scene.h"
+#include "window/translated_texts.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
-    SetCaption("Пародия на Гримпекс");
+    SetCaption(QCoreApplication::translate("TForm1", "Пародия на Гримпекс").toStdString());
     SetPosition(293, 105);
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetBorderIcons({.biSystemMenu = true, .biMinimize = true, .biMaximize = false});
@@ -78,8 +81,9 @@ void TForm1::Timer2Timer() { SimulationTick(); }
 void TForm1::SetSimulationTimer(bool enabled) { Timer2.SetEnabled(enabled); }
 std::int32_t TForm1::TickLength() const { return Timer2.Interval(); }
 
-TReportAnswer TForm1::ShowReport(std::string_view text) {
-    switch (ShowErrorDialog(*this, text)) {
+TReportAnswer TForm1::ShowReport(std::string_view text, std::int32_t killCount,
+                                 std::int32_t hitPercent) {
+    switch (ShowErrorDialog(*this, TranslatedReport(text, killCount, hitPercent))) {
     case TModalResult::mrYes: return TReportAnswer::Yes;
     case TModalResult::mrNo: return TReportAnswer::No;
     case TModalResult::mrCancel: break;
@@ -88,7 +92,7 @@ TReportAnswer TForm1::ShowReport(std::string_view text) {
 }
 
 void TForm1::ShowHelp(std::string_view caption, std::string_view text) {
-    ShowMessageBox(*this, caption, text);
+    ShowMessageBox(*this, TranslatedHelp(caption), TranslatedHelp(text));
 }
 
 void TForm1::EndProgram() { TApplication::Terminate(); }

@@ -32,7 +32,8 @@ public:
     // TWindowServices
     void SetSimulationTimer(bool enabled) override;
     std::int32_t TickLength() const override;
-    TReportAnswer ShowReport(std::string_view text) override;
+    TReportAnswer ShowReport(std::string_view text, std::int32_t killCount,
+                             std::int32_t hitPercent) override;
     void ShowHelp(std::string_view caption, std::string_view text) override;
     void EndProgram() override;
 };

@@ -1,6 +1,8 @@
 // The built game in a real X server: the first picture, a shot, walking, pausing, a reload
-// held through the key's repeats, closing the window, and the end of a game.
+// held through the key's repeats, closing the window, and the end of a game in English.
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include "screen.h"
 #include "x_session.h"
@@ -61,14 +63,24 @@ TEST(EndToEnd, HoldingSpaceThroughTheKeyRepeatsRefillsTheMagazine) {
     FAIL() << "a monster ended every game before the reload could be seen";
 }
 
-// Standing still, the player is caught sooner or later; No in the report ends the program.
-TEST(EndToEnd, NoInTheReportEndsTheProgram) {
+// Standing still, the player is caught sooner or later. On an English desktop the caption and
+// the report are English, the plural agreeing with the count; No, by its accelerator, ends the
+// program.
+TEST(EndToEnd, OnAnEnglishDesktopTheReportIsEnglishAndNoEndsTheProgram) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
-    TGame game(server);
-    ASSERT_TRUE(game.WaitForWindow());
+    TGame game(server, QStringLiteral("en_US.UTF-8"));
+    ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter")));
     game.Focus();
     ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+    const QString copied = game.CopyReport();
+    const QRegularExpressionMatch report =
+        QRegularExpression(QStringLiteral("You have been eaten!\\nBut you shot (\\d+) (monsters?)!\\n"
+                                          "\\d+% of your shots hit the target\\nStart again\\?"))
+            .match(copied);
+    ASSERT_TRUE(report.hasMatch()) << copied.toStdString();
+    EXPECT_EQ(report.captured(1) == QStringLiteral("1"), report.captured(2) == QStringLiteral("monster"));
+    EXPECT_TRUE(copied.contains(QStringLiteral("\nYes   No   \n"))) << copied.toStdString();
     game.AnswerReport(QStringLiteral("n"));
     EXPECT_EQ(game.WaitForExit(), 0);
 }

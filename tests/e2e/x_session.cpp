@@ -48,12 +48,14 @@ std::optional<QString> TXServer::Run(const QString& program, const QStringList& 
     return QString::fromUtf8(client.readAllStandardOutput());
 }
 
-TGame::TGame(const TXServer& server) : server_(server) {
+TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
-    for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"}) {
+    for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "LANGUAGE",
+                                 "LC_ALL", "LC_MESSAGES"}) {
         environment.remove(QString::fromLatin1(variable));
     }
+    environment.insert(QStringLiteral("LANG"), locale);
     process_.setProcessEnvironment(environment);
     process_.start(QStringLiteral(GAME_BINARY), QStringList());
 }
@@ -88,9 +90,9 @@ std::optional<QString> TGame::WaitForShown(const QString& caption, int patience)
     return std::nullopt;
 }
 
-bool TGame::WaitForWindow() {
+bool TGame::WaitForWindow(const QString& caption) {
     if (!process_.waitForStarted(patienceMs)) return false;
-    window_ = WaitForShown(QStringLiteral("Пародия на Гримпекс"), patienceMs).value_or(QString());
+    window_ = WaitForShown(caption, patienceMs).value_or(QString());
     return !window_.isEmpty();
 }
 
@@ -122,6 +124,20 @@ void TGame::Focus() const {
 
 void TGame::AnswerReport(const QString& key) const {
     RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), report_, QStringLiteral("key"), key});
+}
+
+QString TGame::CopyReport() const {
+    RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), report_, QStringLiteral("key"),
+                QStringLiteral("ctrl+c")});
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<QString> copied;
+    while (!copied && waited.elapsed() < patienceMs) {
+        copied = server_.Run(QStringLiteral("xclip"),
+                             {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+        if (!copied) QThread::msleep(pollMs);
+    }
+    return copied.value_or(QString());
 }
 
 void TGame::Xdotool(const QStringList& commands) const {

@@ -30,13 +30,14 @@ private:
 // The game's process on the server, its main window once shown, and its report box.
 class TGame {
 public:
-    explicit TGame(const TXServer& server);
+    // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
+    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"));
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
     // Waits until the window with the game's caption is shown; false after ten seconds.
-    bool WaitForWindow();
+    bool WaitForWindow(const QString& caption = QStringLiteral("Пародия на Гримпекс"));
     QRect Geometry() const;
     // The windows of the game now shown: the main window, and the report or help box if open.
     int ShownWindows() const;
@@ -46,6 +47,9 @@ public:
     void Focus() const;
     // Gives the report box the focus and presses `key` there.
     void AnswerReport(const QString& key) const;
+    // Copies the report box with Ctrl+C, as a message box offers, and reads the clipboard:
+    // caption, text and buttons; empty if nothing came within ten seconds.
+    QString CopyReport() const;
     // xdotool commands, chained in one run (move, click, keydown, keyup, key, sleep).
     void Xdotool(const QStringList& commands) const;
     // The client area as now shown on the screen.

@@ -4,7 +4,7 @@
 # the settings come from the environment (see CMakeLists.txt beside this file).
 set -euo pipefail
 
-: "${BUILD_DIR:?}" "${WORK_DIR:?}" "${CONFIG?}" "${VERSION:?}" "${GAMESDIR:?}" "${DATADIR:?}"
+: "${SOURCE_DIR:?}" "${BUILD_DIR:?}" "${WORK_DIR:?}" "${CONFIG?}" "${VERSION:?}" "${GAMESDIR:?}" "${DATADIR:?}"
 : "${MANDIR:?}" "${HARDENED:?}" "${CMAKE:?}" "${CPACK:?}" "${GAME_BINARY?}"
 
 stage=$WORK_DIR/stage
@@ -17,6 +17,8 @@ appstream_id=example.circle_shooter.CircleShooter
 expected_files=(
   "$GAMESDIR/$app"
   "$DATADIR/applications/$app.desktop"
+  "$DATADIR/$app/translations/${app}_en.qm"
+  "$DATADIR/$app/translations/${app}_ru.qm"
   "$DATADIR/doc/$app/changelog.gz"
   "$DATADIR/doc/$app/copyright"
   "$DATADIR/icons/hicolor/scalable/apps/$app.svg"
@@ -47,9 +49,9 @@ need_deb() {
 same_list() {
   diff -u --label "$3" --label "$4" "$1" "$2" >&2
 }
-# The value of KEY in the desktop entry FILE (the file has one group).
+# The value of KEY, such as Name or Name[ru], in the desktop entry FILE (the file has one group).
 desktop_value() {
-  sed -n "s/^$2=//p" "$1" | head -n 1
+  awk -v key="$2=" 'index($0, key) == 1 { print substr($0, length(key) + 1); exit }' "$1"
 }
 # The groups of a Depends field, one a line, as package names without versions: "a | b" gives "a b".
 depends_groups() {
@@ -137,6 +139,7 @@ check_metainfo() {
   binary=$(xmllint --xpath 'string(/component/provides/binary)' "$metainfo")
   [ -n "$binary" ] && [ -x "$stage/$prefix/$GAMESDIR/$binary" ] ||
     fail "provides names binary '$binary', which is not installed in $GAMESDIR"
+  check_names_and_summaries "$metainfo"
   finish
 }
 
@@ -161,6 +164,30 @@ check_manual_page() {
     grep -qE -- "(^|[ ,])$option([ ,]|\$)" <<<"$text" || fail "the manual page lacks $option, which --help lists"
   done
   finish
+}
+
+# The desktop entry and the metainfo give the same name and summary in each language, and the
+# name in each is the window's caption in it: Russian as the code writes it, English (the
+# entries without a language) and any other language as its catalogue translates it.
+check_names_and_summaries() {
+  local metainfo=$1 entry=$stage/$prefix/$DATADIR/applications/$app.desktop
+  local catalogue language key tag caption
+  local -A captions=([ru]=$(xmllint --xpath 'string(//context[name="TForm1"]/message/source)' "$SOURCE_DIR/translations/${app}_en.ts"))
+  for catalogue in "$SOURCE_DIR"/translations/"$app"_*.ts; do
+    caption=$(xmllint --xpath 'string(//context[name="TForm1"]/message/translation)' "$catalogue")
+    [ -n "$caption" ] && captions[$(xmllint --xpath 'string(/TS/@language)' "$catalogue")]=$caption
+  done
+  [ -n "${captions[ru]}" ] && [ -n "${captions[en]:-}" ] || fail "no Russian or no English caption in the catalogues"
+  for language in "${!captions[@]}"; do
+    if [ "$language" = en ]; then key= tag='not(@xml:lang)'; else key="[$language]" tag="@xml:lang=\"$language\""; fi
+    [ "$(desktop_value "$entry" "Name$key")" = "${captions[$language]}" ] ||
+      fail "the desktop entry's Name$key is not the caption '${captions[$language]}'"
+    [ "$(xmllint --xpath "string(/component/name[$tag])" "$metainfo")" = "${captions[$language]}" ] ||
+      fail "the metainfo's name ($language) is not the caption '${captions[$language]}'"
+    [ "$(desktop_value "$entry" "Comment$key")" = "$(xmllint --xpath "string(/component/summary[$tag])" "$metainfo")" ] ||
+      fail "the desktop entry's Comment$key and the metainfo's summary ($language) differ"
+    [ -n "$(desktop_value "$entry" "Comment$key")" ] || fail "no Comment$key"
+  done
 }
 
 check_deb() {

@@ -1,0 +1,64 @@
+// The catalogues of the player's language, the game's own and Qt's, installed for the application.
+#include "platform/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+const QTranslator* installedGameCatalogue = nullptr;
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLocale TextLanguage(const QString& name, const QString& folder) {
+    QTranslator probe;
+    for (const QString& tag : QLocale::system().uiLanguages()) {
+        const QLocale language(tag);
+        if (language.language() == QLocale::Russian || probe.load(language, name, "_", folder)) {
+            return language;
+        }
+    }
+    return QLocale(QLocale::Russian);
+}
+
+}  // namespace
+
+TTranslations::TTranslations(std::string_view name, const QString& folder) {
+    const QString catalogue = ToQString(name);
+    const QLocale language = TextLanguage(catalogue, folder);
+    // Qt's first: the game's catalogue, installed last and so asked first, may word Qt's texts
+    // its own way.
+    if (qt_.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qt_);
+    }
+    if (game_.load(language, catalogue, QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(&game_);
+        installedGameCatalogue = &game_;
+    }
+}
+
+TTranslations::~TTranslations() {
+    if (installedGameCatalogue == &game_) installedGameCatalogue = nullptr;
+    QCoreApplication::removeTranslator(&game_);
+    QCoreApplication::removeTranslator(&qt_);
+}
+
+std::optional<QString> TTranslations::GameText(const char* context, const char* source, int n) {
+    if (installedGameCatalogue == nullptr ||
+        installedGameCatalogue->translate(context, source, nullptr, n).isEmpty()) {
+        return std::nullopt;
+    }
+    // The application's look-up fills in %n; the game's catalogue, installed last, answers it.
+    return QCoreApplication::translate(context, source, nullptr, n);
+}
+
+QString CatalogueFolder(std::string_view name) {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
+                           QStringLiteral(INSTALL_DATADIR "/") + ToQString(name) +
+                           QStringLiteral("/translations"));
+}
