@@ -27,6 +27,6 @@ void MouseMove(std::int32_t x, std::int32_t y);
 void TogglePause();
 // Hiding or deactivating the window: pause and stop the simulation timer.
 void PauseGame();
-// The keyboard went to another program: run the up action of every key still held,
-// since their releases will never arrive here.
+// The keyboard went to another program or to a box: run the up action of every key still
+// held, since their releases will never arrive here.
 void ReleaseHeldKeys();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/rounding.h"
 #include "platform/bitmap.h"
@@ -103,6 +104,7 @@ void TForm::SetFont(std::string_view name, std::int32_t points) {
 
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) {
+        heldKeys_ = {};  // their releases go to the window that takes over
         // Qt names the window that takes over before it tells this one; none means another
         // program has the keyboard now.
         if (QApplication::activeWindow() != nullptr) {
@@ -114,12 +116,19 @@ bool TForm::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+THeldKeys TForm::HandOverKeyboard() {
+    if (OnKeyboardLost) OnKeyboardLost();
+    return std::exchange(heldKeys_, {});
+}
+
 void TForm::keyPressEvent(QKeyEvent* event) {
+    heldKeys_.Note(*event);
     const std::int32_t key = VirtualKeyCode(*event);
     if (key != 0 && OnKeyDown) OnKeyDown(key);
 }
 
 void TForm::keyReleaseEvent(QKeyEvent* event) {
+    heldKeys_.Note(*event);
     // X11 sends a held key as pairs of release and press, both marked as repeats: the key is
     // still down, so only the press counts.
     if (event->isAutoRepeat()) return;

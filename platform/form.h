@@ -9,6 +9,7 @@
 
 #include "game/colors.h"
 #include "game/controls.h"
+#include "platform/held_keys.h"
 
 class TBitmap;
 class TForm;
@@ -56,6 +57,10 @@ public:
     // Device pixels per client pixel on the screen the window is on.
     double PixelRatio() const { return devicePixelRatioF(); }
     TWindowCanvas& Canvas() { return canvas_; }
+    // A box of this form opens and takes the keyboard: the keys held now count as let go here
+    // (OnKeyboardLost is raised, whatever focus events follow), and are given back to be kept
+    // from the box.
+    THeldKeys HandOverKeyboard();
 
     // Raised once the form exists and the program-wide reference to it is set.
     std::function<void()> OnCreate;
@@ -70,7 +75,8 @@ public:
     std::function<void()> OnHide;
     // Another window of this program became the active one, such as a dialog it opened.
     std::function<void()> OnDeactivate;
-    // The keyboard went to another program: the releases of keys held now go there.
+    // The keyboard went to another program, or to a box of this form: the releases of keys held
+    // now go there.
     std::function<void()> OnKeyboardLost;
 
 protected:
@@ -94,6 +100,7 @@ private:
     std::int32_t clientWidth_ = 0;
     std::int32_t clientHeight_ = 0;
     QColor color_;
+    THeldKeys heldKeys_;
     QImage surface_;  // the client area's picture, as the last Draw left it
     TWindowCanvas canvas_{*this};
 };
