@@ -1,6 +1,7 @@
 // The application: its start, the main window, the event loop and its end.
 #include "platform/application.h"
 
+#include "platform/display.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_close.h"
 
@@ -10,8 +11,12 @@ QString ToQString(std::string_view text) {
 }
 }  // namespace
 
+TApplication::TDisplayCheck::TDisplayCheck(int argc, char** argv, std::string_view name) {
+    RequireDisplay(argc, argv, name);
+}
+
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
-    : qtApplication_(argc, argv) {
+    : displayCheck_(argc, argv, name), qtApplication_(argc, argv) {
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));

@@ -28,6 +28,11 @@ public:
     static void Terminate();
 
 private:
+    // Made first: without a display the program ends with a clear message, where Qt would abort.
+    struct TDisplayCheck {
+        TDisplayCheck(int argc, char** argv, std::string_view name);
+    };
+    TDisplayCheck displayCheck_;
     QApplication qtApplication_;
     std::unique_ptr<TForm> mainForm_;
     std::function<void()> clearReference_;
