@@ -38,7 +38,7 @@ void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) 
     form_.ShowPicture(x, y, bitmap);
 }
 
-TForm::TForm() : clientWidth_(width()), clientHeight_(height()), color_(ToQColor(clBtnFace)) {
+TForm::TForm() : color_(ToQColor(clBtnFace)) {
     // Movement without a pressed button reaches a widget only with tracking on.
     setMouseTracking(true);
     // The picture covers the whole client area, so Qt need not clear it first.
@@ -53,31 +53,24 @@ void TForm::SetCaption(std::string_view caption) {
     setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-void TForm::SetClientWidth(std::int32_t width) {
-    clientWidth_ = width;
-    ApplyFrame();
-}
-
-void TForm::SetClientHeight(std::int32_t height) {
-    clientHeight_ = height;
-    ApplyFrame();
-}
+void TForm::SetClientWidth(std::int32_t width) { ApplyFrame(width, height()); }
+void TForm::SetClientHeight(std::int32_t height) { ApplyFrame(width(), height); }
 
 void TForm::SetPosition(std::int32_t left, std::int32_t top) { move(left, top); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
     borderStyle_ = style;
-    ApplyFrame();
+    ApplyFrame(width(), height());
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
     borderIcons_ = icons;
-    ApplyFrame();
+    ApplyFrame(width(), height());
 }
 
 // Window flags are set before the window is first shown; Qt hides a visible window whose flags
-// change.
-void TForm::ApplyFrame() {
+// change. The client area's size is Qt's own, which this sets.
+void TForm::ApplyFrame(std::int32_t clientWidth, std::int32_t clientHeight) {
     const bool fixed = borderStyle_ == TFormBorderStyle::bsSingle;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (borderIcons_.biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -85,11 +78,11 @@ void TForm::ApplyFrame() {
     if (borderIcons_.biMaximize && !fixed) flags |= Qt::WindowMaximizeButtonHint;
     if (flags != windowFlags()) setWindowFlags(flags);
     if (fixed) {
-        setFixedSize(clientWidth_, clientHeight_);
+        setFixedSize(clientWidth, clientHeight);
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(clientWidth_, clientHeight_);
+        resize(clientWidth, clientHeight);
     }
 }
 

@@ -92,13 +92,11 @@ private:
     friend class TApplication;
     friend class TWindowCanvas;
     void DoCreate();
-    void ApplyFrame();
+    void ApplyFrame(std::int32_t clientWidth, std::int32_t clientHeight);
     void ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
-    std::int32_t clientWidth_ = 0;
-    std::int32_t clientHeight_ = 0;
     QColor color_;
     THeldKeys heldKeys_;
     QImage surface_;  // the client area's picture, as the last Draw left it
