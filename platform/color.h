@@ -9,4 +9,3 @@
 QColor ToQColor(TColor color);
 // A pixel of QImage::Format_RGB32 (0xFFRRGGBB).
 std::uint32_t ToPixel(TColor color);
-TColor FromPixel(std::uint32_t pixel);

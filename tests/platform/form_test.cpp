@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pixels.h"
 #include "platform/bitmap.h"
-#include "platform/color.h"
 #include "platform/form.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 #include "game/rounding.h"
-#include "platform/color.h"
+#include "pixels.h"
 #include "window/scene.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game_window.h"
 #include "modal_box.h"
-#include "platform/color.h"
+#include "pixels.h"
 #include "window/scene.h"
 
 namespace {
