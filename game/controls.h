@@ -4,18 +4,15 @@
 #include <cstdint>
 #include <string_view>
 
-// Virtual-key codes of the keys the game knows.
+#include "platform/vocabulary.h"
+
+// Virtual-key codes of the letter keys the game knows; Escape, Pause, Space and F1 are the
+// platform's KeyEscape, KeyPause, KeySpace and KeyF1.
 inline constexpr std::int32_t KeyW = 87;
 inline constexpr std::int32_t KeyS = 83;
 inline constexpr std::int32_t KeyA = 65;
 inline constexpr std::int32_t KeyD = 68;
 inline constexpr std::int32_t KeyP = 80;
-inline constexpr std::int32_t KeyEscape = 27;
-inline constexpr std::int32_t KeyPause = 19;
-inline constexpr std::int32_t KeySpace = 32;
-inline constexpr std::int32_t KeyF1 = 112;
-
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 inline constexpr std::string_view HelpCaption = "Справка";
 extern const std::string_view HelpText;

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <cstdint>
 
-#include "game/colors.h"
+#include "platform/vocabulary.h"
 
 QColor ToQColor(TColor color);
 // A pixel of QImage::Format_RGB32 (0xFFRRGGBB).

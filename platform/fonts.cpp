@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rounding.h"
+#include "platform/vocabulary.h"
 
 namespace {
 

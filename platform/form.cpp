@@ -9,11 +9,11 @@
 #include <cmath>
 #include <utility>
 
-#include "game/rounding.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/vocabulary.h"
 
 namespace {
 

@@ -7,15 +7,11 @@
 #include <functional>
 #include <string_view>
 
-#include "game/colors.h"
-#include "game/controls.h"
 #include "platform/held_keys.h"
+#include "platform/vocabulary.h"
 
 class TBitmap;
 class TForm;
-
-// The button face of the desktop, a form's usual background.
-inline constexpr TColor clBtnFace = 0xF0F0F0;
 
 enum class TFormBorderStyle {
     bsSizeable,  // a new form's frame: the user can resize it

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/colors.h"
+#include "platform/vocabulary.h"
 
 inline TColor FromPixel(std::uint32_t pixel) {
     return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
