@@ -14,7 +14,7 @@
 //   5 time passing: 1 + (two bytes modulo 1000) ticks while the simulation timer is on;
 //   6 the window hidden or deactivated; 7 the keyboard gone to another program;
 //   8 a frame of the drawing timer, drawn into the off-screen buffer (the first four of them).
-// A modal box draws a frame and reads a byte, odd when it takes the focus and so deactivates the
+// A modal box lets go of the held keys, draws a frame and reads a byte, odd when it takes the focus and so deactivates the
 // window; the report then reads its answer, a byte modulo 3: Yes, No (the program ends), closed
 // otherwise. The frames are drawn by the window's own drawing, under Qt's offscreen platform.
 #include <algorithm>
@@ -137,8 +137,10 @@ public:
     bool timerOn = true;
 
 private:
-    // Frames go on while a box is open, and the box may take the focus.
+    // A box lets go of the held keys as it opens; frames go on while it is open, and it may
+    // take the focus.
     void RunModalLoop() {
+        ReleaseHeldKeys();
         DrawFrame();
         if (input_.Byte() % 2 == 1) PauseGame();
     }

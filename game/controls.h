@@ -5,19 +5,15 @@
 #include <string_view>
 
 #include "game/translatable.h"
+#include "platform/vocabulary.h"
 
-// Virtual-key codes of the keys the game knows.
+// Virtual-key codes of the letter keys the game knows; Escape, Pause, Space and F1 are the
+// platform's KeyEscape, KeyPause, KeySpace and KeyF1.
 inline constexpr std::int32_t KeyW = 87;
 inline constexpr std::int32_t KeyS = 83;
 inline constexpr std::int32_t KeyA = 65;
 inline constexpr std::int32_t KeyD = 68;
 inline constexpr std::int32_t KeyP = 80;
-inline constexpr std::int32_t KeyEscape = 27;
-inline constexpr std::int32_t KeyPause = 19;
-inline constexpr std::int32_t KeySpace = 32;
-inline constexpr std::int32_t KeyF1 = 112;
-
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // The help box, translatable under "Help".
 inline constexpr std::string_view HelpCaption = TRANSLATABLE("Help", "Справка");
@@ -30,6 +26,6 @@ void MouseMove(std::int32_t x, std::int32_t y);
 void TogglePause();
 // Hiding or deactivating the window: pause and stop the simulation timer.
 void PauseGame();
-// The keyboard went to another program: run the up action of every key still held,
-// since their releases will never arrive here.
+// The keyboard went to another program or to a box: run the up action of every key still
+// held, since their releases will never arrive here.
 void ReleaseHeldKeys();

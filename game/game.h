@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/colors.h"
+#include "platform/vocabulary.h"
 
 // Field and game constants; units are pixels, milliseconds and pixels per second.
 inline constexpr std::int32_t FieldWidth = 600;

@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 #include "game/random.h"
-#include "game/rounding.h"
+#include "platform/vocabulary.h"
 
 namespace {
 

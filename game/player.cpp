@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "game/game.h"
-#include "game/rounding.h"
+#include "platform/vocabulary.h"
 
 namespace {
 

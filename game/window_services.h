@@ -24,6 +24,7 @@ public:
     virtual void EndProgram() = 0;
 };
 
-// The window that serves the rules; set by the window before the first event.
+// The window that serves the rules; set by the window before the first event. Asked for while
+// none is set, it says so on standard error and aborts the program, in every build.
 void SetWindowServices(TWindowServices* services);
 TWindowServices& WindowServices();

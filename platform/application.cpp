@@ -2,6 +2,7 @@
 #include "platform/application.h"
 
 #include "platform/box_copy.h"
+#include "platform/display.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_close.h"
 
@@ -11,8 +12,13 @@ QString ToQString(std::string_view text) {
 }
 }  // namespace
 
+TApplication::TDisplayCheck::TDisplayCheck(int argc, char** argv, std::string_view name) {
+    RequireDisplay(argc, argv, name);
+}
+
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
-    : qtApplication_(argc, argv), translations_(name, CatalogueFolder(name)) {
+    : displayCheck_(argc, argv, name), qtApplication_(argc, argv),
+      translations_(name, CatalogueFolder(name)) {
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));

@@ -30,6 +30,11 @@ public:
     static void Terminate();
 
 private:
+    // Made first: without a display the program ends with a clear message, where Qt would abort.
+    struct TDisplayCheck {
+        TDisplayCheck(int argc, char** argv, std::string_view name);
+    };
+    TDisplayCheck displayCheck_;
     QApplication qtApplication_;
     TTranslations translations_;
     std::unique_ptr<TForm> mainForm_;

@@ -1,7 +1,7 @@
 // An off-screen picture with its canvas, sized in field pixels and stored at a device pixel ratio.
 #include "platform/bitmap.h"
 
-#include "game/rounding.h"
+#include "platform/vocabulary.h"
 
 TBitmap::TBitmap() { Allocate(); }
 

@@ -18,8 +18,6 @@ public:
     // density, where the picture is then drawn at the screen's full resolution.
     void SetPixelRatio(double ratio);
 
-    std::int32_t Width() const { return width_; }
-    std::int32_t Height() const { return height_; }
     double PixelRatio() const { return pixelRatio_; }
     TCanvas& Canvas() { return canvas_; }
     // The pixels as drawn so far, at the device resolution; the next drawing changes them, so

@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/colors.h"
-#include "game/rounding.h"
 #include "platform/raster.h"
+#include "platform/vocabulary.h"
 
 class QImage;
 class TTextPainter;

@@ -12,7 +12,3 @@ QColor ToQColor(TColor color) { return QColor(Red(color), Green(color), Blue(col
 std::uint32_t ToPixel(TColor color) {
     return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
 }
-
-TColor FromPixel(std::uint32_t pixel) {
-    return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
-}

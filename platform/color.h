@@ -4,9 +4,8 @@
 #include <QColor>
 #include <cstdint>
 
-#include "game/colors.h"
+#include "platform/vocabulary.h"
 
 QColor ToQColor(TColor color);
 // A pixel of QImage::Format_RGB32 (0xFFRRGGBB).
 std::uint32_t ToPixel(TColor color);
-TColor FromPixel(std::uint32_t pixel);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/form.h"
+#include "platform/held_keys.h"
 
 namespace {
 
@@ -13,26 +14,55 @@ QString DialogText(std::string_view text) {
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// Each box is made once, at its first showing, when the application and its translations of the
+// standard buttons are in place; it is kept as a child of its owner and shown again every time.
+QMessageBox& ErrorDialogOf(TForm& owner) {
+    const QString name = QStringLiteral("errorDialog");
+    if (auto* kept = owner.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QString(),
+                                QMessageBox::Yes | QMessageBox::No, &owner);
+    box->setObjectName(name);
+    box->setTextFormat(Qt::PlainText);
+    // Without an escape button of its own the box would take No for closing; a hidden one
+    // tells closing apart from the answers.
+    QPushButton* closed = box->addButton(QMessageBox::Cancel);
+    closed->hide();
+    box->setEscapeButton(closed);
+    return *box;
+}
+
+QMessageBox& MessageBoxOf(TForm& owner) {
+    const QString name = QStringLiteral("messageBox");
+    if (auto* kept = owner.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner);
+    box->setObjectName(name);
+    box->setTextFormat(Qt::PlainText);
+    return *box;
+}
+
+// Runs the box until it is answered; keys held on the owner when it opens cannot answer it.
+// The button it was answered with, or none when it ended otherwise (the program ending).
+int Run(TForm& owner, QMessageBox& box) {
+    const TKeysHeldBack heldBack(owner.HandOverKeyboard());
+    return box.exec();
+}
+
 }  // namespace
 
 TModalResult ShowErrorDialog(TForm& owner, std::string_view text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), DialogText(text),
-                    QMessageBox::Yes | QMessageBox::No, &owner);
-    box.setTextFormat(Qt::PlainText);
-    // Without an escape button of its own the box would take No for closing; a hidden one
-    // tells closing apart from the answers.
-    QPushButton* closed = box.addButton(QMessageBox::Cancel);
-    closed->hide();
-    box.setEscapeButton(closed);
-    box.exec();
-    if (box.clickedButton() == box.button(QMessageBox::Yes)) return TModalResult::mrYes;
-    if (box.clickedButton() == box.button(QMessageBox::No)) return TModalResult::mrNo;
-    return TModalResult::mrCancel;
+    QMessageBox& box = ErrorDialogOf(owner);
+    box.setText(DialogText(text));
+    box.setDefaultButton(QMessageBox::Yes);  // focused, as on the first showing
+    switch (Run(owner, box)) {
+    case QMessageBox::Yes: return TModalResult::mrYes;
+    case QMessageBox::No: return TModalResult::mrNo;
+    default: return TModalResult::mrCancel;
+    }
 }
 
 void ShowMessageBox(TForm& owner, std::string_view caption, std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, DialogText(caption), DialogText(text), QMessageBox::Ok,
-                    &owner);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    QMessageBox& box = MessageBoxOf(owner);
+    box.setWindowTitle(DialogText(caption));
+    box.setText(DialogText(text));
+    Run(owner, box);
 }

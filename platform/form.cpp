@@ -7,12 +7,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "game/rounding.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/vocabulary.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) 
     form_.ShowPicture(x, y, bitmap);
 }
 
-TForm::TForm() : clientWidth_(width()), clientHeight_(height()), color_(ToQColor(clBtnFace)) {
+TForm::TForm() : color_(ToQColor(clBtnFace)) {
     // Movement without a pressed button reaches a widget only with tracking on.
     setMouseTracking(true);
     // The picture covers the whole client area, so Qt need not clear it first.
@@ -52,31 +53,24 @@ void TForm::SetCaption(std::string_view caption) {
     setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-void TForm::SetClientWidth(std::int32_t width) {
-    clientWidth_ = width;
-    ApplyFrame();
-}
-
-void TForm::SetClientHeight(std::int32_t height) {
-    clientHeight_ = height;
-    ApplyFrame();
-}
+void TForm::SetClientWidth(std::int32_t width) { ApplyFrame(width, height()); }
+void TForm::SetClientHeight(std::int32_t height) { ApplyFrame(width(), height); }
 
 void TForm::SetPosition(std::int32_t left, std::int32_t top) { move(left, top); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
     borderStyle_ = style;
-    ApplyFrame();
+    ApplyFrame(width(), height());
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
     borderIcons_ = icons;
-    ApplyFrame();
+    ApplyFrame(width(), height());
 }
 
 // Window flags are set before the window is first shown; Qt hides a visible window whose flags
-// change.
-void TForm::ApplyFrame() {
+// change. The client area's size is Qt's own, which this sets.
+void TForm::ApplyFrame(std::int32_t clientWidth, std::int32_t clientHeight) {
     const bool fixed = borderStyle_ == TFormBorderStyle::bsSingle;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (borderIcons_.biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -84,11 +78,11 @@ void TForm::ApplyFrame() {
     if (borderIcons_.biMaximize && !fixed) flags |= Qt::WindowMaximizeButtonHint;
     if (flags != windowFlags()) setWindowFlags(flags);
     if (fixed) {
-        setFixedSize(clientWidth_, clientHeight_);
+        setFixedSize(clientWidth, clientHeight);
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(clientWidth_, clientHeight_);
+        resize(clientWidth, clientHeight);
     }
 }
 
@@ -103,6 +97,7 @@ void TForm::SetFont(std::string_view name, std::int32_t points) {
 
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) {
+        heldKeys_ = {};  // their releases go to the window that takes over
         // Qt names the window that takes over before it tells this one; none means another
         // program has the keyboard now.
         if (QApplication::activeWindow() != nullptr) {
@@ -114,12 +109,19 @@ bool TForm::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+THeldKeys TForm::HandOverKeyboard() {
+    if (OnKeyboardLost) OnKeyboardLost();
+    return std::exchange(heldKeys_, {});
+}
+
 void TForm::keyPressEvent(QKeyEvent* event) {
+    heldKeys_.Note(*event);
     const std::int32_t key = VirtualKeyCode(*event);
     if (key != 0 && OnKeyDown) OnKeyDown(key);
 }
 
 void TForm::keyReleaseEvent(QKeyEvent* event) {
+    heldKeys_.Note(*event);
     // X11 sends a held key as pairs of release and press, both marked as repeats: the key is
     // still down, so only the press counts.
     if (event->isAutoRepeat()) return;

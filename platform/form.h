@@ -7,14 +7,11 @@
 #include <functional>
 #include <string_view>
 
-#include "game/colors.h"
-#include "game/controls.h"
+#include "platform/held_keys.h"
+#include "platform/vocabulary.h"
 
 class TBitmap;
 class TForm;
-
-// The button face of the desktop, a form's usual background.
-inline constexpr TColor clBtnFace = 0xF0F0F0;
 
 enum class TFormBorderStyle {
     bsSizeable,  // a new form's frame: the user can resize it
@@ -56,6 +53,10 @@ public:
     // Device pixels per client pixel on the screen the window is on.
     double PixelRatio() const { return devicePixelRatioF(); }
     TWindowCanvas& Canvas() { return canvas_; }
+    // A box of this form opens and takes the keyboard: the keys held now count as let go here
+    // (OnKeyboardLost is raised, whatever focus events follow), and are given back to be kept
+    // from the box.
+    THeldKeys HandOverKeyboard();
 
     // Raised once the form exists and the program-wide reference to it is set.
     std::function<void()> OnCreate;
@@ -70,7 +71,8 @@ public:
     std::function<void()> OnHide;
     // Another window of this program became the active one, such as a dialog it opened.
     std::function<void()> OnDeactivate;
-    // The keyboard went to another program: the releases of keys held now go there.
+    // The keyboard went to another program, or to a box of this form: the releases of keys held
+    // now go there.
     std::function<void()> OnKeyboardLost;
 
 protected:
@@ -86,14 +88,13 @@ private:
     friend class TApplication;
     friend class TWindowCanvas;
     void DoCreate();
-    void ApplyFrame();
+    void ApplyFrame(std::int32_t clientWidth, std::int32_t clientHeight);
     void ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
-    std::int32_t clientWidth_ = 0;
-    std::int32_t clientHeight_ = 0;
     QColor color_;
+    THeldKeys heldKeys_;
     QImage surface_;  // the client area's picture, as the last Draw left it
     TWindowCanvas canvas_{*this};
 };

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <string_view>
 
+#include "platform/vocabulary.h"
+
 namespace {
 
 // The letter rows of the keyboard by X11 key code (evdev code + 8), which is what Qt reports
@@ -37,11 +39,11 @@ std::int32_t VirtualKeyCode(const QKeyEvent& event) {
     const int key = event.key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // Qt's letters are their capitals
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return KeyF1 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Pause: return 19;
+    case Qt::Key_Space: return KeySpace;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Pause: return KeyPause;
     default: break;
     }
     if (IsLetterOfAnotherAlphabet(key)) return LetterAtPlace(event.nativeScanCode());

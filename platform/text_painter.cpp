@@ -5,9 +5,9 @@
 #include <QImage>
 #include <algorithm>
 
-#include "game/rounding.h"
 #include "platform/color.h"
 #include "platform/fonts.h"
+#include "platform/vocabulary.h"
 
 TTextPainter::TTextPainter(QImage& image) : painter_(&image) {}
 

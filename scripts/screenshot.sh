@@ -29,9 +29,13 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$scratch/display")
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 
-# A monster may catch the player before the picture; the report then covers the field, so
-# such a run is thrown away and the game started again.
-for attempt in 1 2 3 4 5; do
+# The windows of the game now shown: 1 while it plays, 2 once the report is open.
+shown_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l || true; }
+
+# A monster may catch the player before the picture; the report then covers the field. The game
+# is stopped while the picture is taken, and the run is thrown away if the report was open then
+# or comes up just after (a catch an instant before the stop), and the game is started again.
+for attempt in $(seq 20); do
   "$game" 2>/dev/null &
   game_pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
@@ -42,13 +46,18 @@ for attempt in 1 2 3 4 5; do
           mousemove --window "$window" 520 300 click 1 sleep 0.6 \
           mousemove --window "$window" 250 90 click 1 sleep 0.5 \
           mousemove --window "$window" 470 200
-  if [ "$(xdotool search --onlyvisible --pid "$game_pid" | wc -l)" -eq 1 ]; then
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    scrot --overwrite --autoselect "$X,$Y,$WIDTH,$HEIGHT" "$output"
+  kill -STOP "$game_pid" 2>/dev/null || true
+  shown_at_picture=$(shown_windows)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  scrot --overwrite --autoselect "$X,$Y,$WIDTH,$HEIGHT" "$scratch/picture.png"
+  kill -CONT "$game_pid" 2>/dev/null || true
+  sleep 0.5
+  if [ "$shown_at_picture" -eq 1 ] && [ "$(shown_windows)" -eq 1 ]; then
+    mv "$scratch/picture.png" "$output"
     echo "$output"
     exit 0
   fi
-  kill "$game_pid"
+  kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   game_pid=
 done

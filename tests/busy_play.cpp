@@ -3,7 +3,7 @@
 
 #include "game/controls.h"
 #include "game/game.h"
-#include "game/rounding.h"
+#include "platform/vocabulary.h"
 
 namespace {
 

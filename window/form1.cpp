@@ -61,13 +61,14 @@ void TForm1::FormMouseDown(TMouseButton button, std::int32_t x, std::int32_t y) 
 
 void TForm1::FormMouseMove(std::int32_t x, std::int32_t y) { MouseMove(x, y); }
 void TForm1::FormHide() { PauseGame(); }
-// One of our own boxes took the focus: the releases of keys held now go to the box.
+// Another window of this program took the focus: the releases of keys held now go there.
 void TForm1::FormDeactivate() {
     PauseGame();
     ReleaseHeldKeys();
 }
 
-// The game goes on behind the other program, but no key of this one is held any more.
+// The keyboard went to another program or to one of our boxes: no key of this window is held
+// any more. Behind another program the game goes on.
 void TForm1::FormKeyboardLost() { ReleaseHeldKeys(); }
 
 void TForm1::Timer1Timer() {

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "game/game.h"
-#include "game/rounding.h"
+#include "platform/vocabulary.h"
 
 std::unique_ptr<TBitmap> buffer;
 const TRect frameRect{0, 0, FieldWidth, FieldHeight};

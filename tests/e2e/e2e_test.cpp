@@ -63,6 +63,26 @@ TEST(EndToEnd, HoldingSpaceThroughTheKeyRepeatsRefillsTheMagazine) {
     FAIL() << "a monster ended every game before the reload could be seen";
 }
 
+// The report opens with Yes focused while Space is still held to reload: neither the key's
+// repeats nor its release may answer it. Y, pressed afresh, then starts a new game, which
+// runs until the next catch. The desktop is English, so that the buttons' accelerators are Y and N.
+TEST(EndToEnd, AKeyHeldWhenTheReportOpensDoesNotAnswerIt) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    TGame game(server, QStringLiteral("en_US.UTF-8"));
+    ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter")));
+    game.Focus();
+    game.Xdotool({"keydown space"});
+    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+    game.Xdotool({"sleep 0.5", "keyup space", "sleep 0.5"});
+    EXPECT_EQ(game.ShownWindows(), 2) << "the release of Space answered the report";
+    game.AnswerReport(QStringLiteral("y"));
+    ASSERT_TRUE(game.WaitForWindows(1)) << "Y did not close the report";
+    EXPECT_TRUE(game.WaitForReport(120000)) << "Y did not start a new game";
+    game.AnswerReport(QStringLiteral("n"));
+    EXPECT_EQ(game.WaitForExit(), 0);
+}
+
 // Standing still, the player is caught sooner or later. On an English desktop the caption and
 // the report are English, the plural agreeing with the count; No, by its accelerator, ends the
 // program.

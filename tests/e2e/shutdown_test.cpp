@@ -3,22 +3,12 @@
 // finding of the sanitizers would change the status, and its report is shown.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <string>
 
 #include "screen.h"
 #include "x_session.h"
 
 namespace {
-
-// Waits until the game shows `count` windows; false after ten seconds.
-bool WaitForWindows(const TGame& game, int count) {
-    QElapsedTimer waited;
-    waited.start();
-    while (game.ShownWindows() != count && waited.elapsed() < 10000) QThread::msleep(50);
-    return game.ShownWindows() == count;
-}
 
 struct ShutdownCase {
     const char* what;  // the test's name
@@ -56,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(States, ShutdownTest, testing::Values(
     }},
     ShutdownCase{"help_box", [](TGame& game) {
         game.Xdotool({"key F1"});
-        return WaitForWindows(game, 2);
+        return game.WaitForWindows(2);
     }},
     // The player stands still until a monster ends the game.
     ShutdownCase{"report", [](TGame& game) { return game.WaitForReport(60000); }}),

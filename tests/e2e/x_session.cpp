@@ -118,6 +118,13 @@ QRect TGame::Geometry() const {
 
 int TGame::ShownWindows() const { return static_cast<int>(ShownWindowIds().size()); }
 
+bool TGame::WaitForWindows(int count) const {
+    QElapsedTimer waited;
+    waited.start();
+    while (ShownWindows() != count && waited.elapsed() < patienceMs) QThread::msleep(pollMs);
+    return ShownWindows() == count;
+}
+
 void TGame::Focus() const {
     RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window_});
 }

@@ -41,6 +41,8 @@ public:
     QRect Geometry() const;
     // The windows of the game now shown: the main window, and the report or help box if open.
     int ShownWindows() const;
+    // Waits until the game shows `count` windows; false after ten seconds.
+    bool WaitForWindows(int count) const;
     // Waits until the end-of-game report is shown; false after `patience` milliseconds.
     bool WaitForReport(int patience);
     // The input focus for the window, as a window manager would give it on a click.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pixels.h"
 #include "platform/bitmap.h"
-#include "platform/color.h"
 
 namespace {
 

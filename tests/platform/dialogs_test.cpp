@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "modal_box.h"
@@ -83,6 +85,47 @@ TEST_F(Dialogs, MessageBoxShowsCaptionTextAndOneOkButton) {
     EXPECT_TRUE(seen);
 }
 
+// Shown again, a box is the same window with the new text, Yes focused again and a fresh answer.
+TEST_F(Dialogs, EachBoxIsMadeOnceAndShownAgain) {
+    QPointer<QMessageBox> firstReport;
+    WhenBoxOpens([&](QMessageBox& box) {
+        firstReport = &box;
+        box.button(QMessageBox::No)->setFocus();
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ShowErrorDialog(owner, "first"), TModalResult::mrNo);
+    QPointer<QMessageBox> secondReport;
+    QWidget* focused = nullptr;
+    QString text;
+    WhenBoxOpens([&](QMessageBox& box) {
+        secondReport = &box;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        focused = box.focusWidget();
+        text = box.text();
+        box.close();
+    });
+    EXPECT_EQ(ShowErrorDialog(owner, "second"), TModalResult::mrCancel);
+    ASSERT_FALSE(firstReport.isNull());
+    EXPECT_EQ(secondReport, firstReport);
+    EXPECT_EQ(focused, firstReport->button(QMessageBox::Yes));
+    EXPECT_EQ(text, QStringLiteral("second"));
+
+    std::vector<QPointer<QMessageBox>> helpBoxes;
+    std::vector<QString> shown;
+    for (const char* caption : {"one", "two"}) {
+        WhenBoxOpens([&](QMessageBox& box) {
+            helpBoxes.emplace_back(&box);
+            shown.push_back(box.windowTitle() + ":" + box.text());
+            box.button(QMessageBox::Ok)->click();
+        });
+        ShowMessageBox(owner, caption, std::string(caption) + " text");
+    }
+    ASSERT_EQ(helpBoxes.size(), 2u);
+    EXPECT_FALSE(helpBoxes[0].isNull());
+    EXPECT_EQ(helpBoxes[1], helpBoxes[0]);
+    EXPECT_EQ(shown, (std::vector<QString>{"one:one text", "two:two text"}));
+}
+
 TEST_F(Dialogs, TimersKeepFiringWhileABoxIsOpen) {
     TTimer drawing;
     drawing.SetInterval(30);
@@ -97,7 +140,7 @@ TEST_F(Dialogs, TimersKeepFiringWhileABoxIsOpen) {
     EXPECT_EQ(firedWhileOpen, 3);
 }
 
-TEST_F(Dialogs, OwnerIsDeactivatedAndGetsNoInputWhileABoxIsOpen) {
+TEST_F(Dialogs, OwnerLetsGoOfItsKeysIsDeactivatedAndGetsNoInputWhileABoxIsOpen) {
     std::vector<std::string> reached;
     owner.OnKeyDown = [&](std::int32_t) { reached.push_back("key down"); };
     owner.OnKeyUp = [&](std::int32_t) { reached.push_back("key up"); };
@@ -113,7 +156,101 @@ TEST_F(Dialogs, OwnerIsDeactivatedAndGetsNoInputWhileABoxIsOpen) {
         box.button(QMessageBox::Ok)->click();
     });
     ShowMessageBox(owner, "caption", "text");
-    EXPECT_EQ(reached, (std::vector<std::string>{"deactivate"}));
+    // The keys are let go by the box's opening itself, before any focus event.
+    EXPECT_EQ(reached, (std::vector<std::string>{"keyboard lost", "deactivate"}));
+}
+
+// How the platform repeats a held key: X11 (asked for presses only) sends presses that Qt does
+// not mark as repeats; Wayland's repeats are release and press pairs marked as repeats.
+enum class TRepeats { X11, Wayland };
+
+void Key(QWindow* window, bool press, Qt::Key key, bool repeat = false) {
+    QTest::simulateEvent(window, press, key, Qt::NoModifier, QString(), repeat);
+}
+
+struct TAfterHeldKey {
+    bool openAfterRelease = false;  // the held key's repeats and release left the box open
+    bool answeredAfresh = false;    // the fresh key then closed it
+};
+
+// Plays the repeats and the release of the key held when the box opened into the box, then a
+// press and release of the fresh key.
+TAfterHeldKey PlayHeldKeyInto(QMessageBox& box, Qt::Key held, TRepeats repeats, Qt::Key fresh) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));  // its button has the focus
+    QWindow* window = box.windowHandle();
+    for (int i = 0; i < 3; ++i) {
+        if (repeats == TRepeats::Wayland) Key(window, false, held, true);
+        Key(window, true, held, repeats == TRepeats::Wayland);
+    }
+    Key(window, false, held);
+    QTest::qWait(200);  // accelerators click after a short animation
+    TAfterHeldKey after;
+    after.openAfterRelease = box.isVisible();
+    Key(window, true, fresh);
+    Key(window, false, fresh);
+    after.answeredAfresh = QTest::qWaitFor([&] { return !box.isVisible(); }, 2000);
+    if (!after.answeredAfresh) box.close();
+    return after;
+}
+
+struct THeldKeyCase {
+    const char* what;
+    Qt::Key held;  // pressed on the owner before the box opens
+    TRepeats repeats;
+    Qt::Key fresh;
+    TModalResult expected;
+};
+
+class HeldKeyTest : public Dialogs, public testing::WithParamInterface<THeldKeyCase> {};
+
+TEST_P(HeldKeyTest, AKeyHeldWhenTheErrorDialogOpensNeverAnswersIt) {
+    const THeldKeyCase& c = GetParam();
+    Key(owner.windowHandle(), true, c.held);
+    TAfterHeldKey after;
+    WhenBoxOpens([&](QMessageBox& box) { after = PlayHeldKeyInto(box, c.held, c.repeats, c.fresh); });
+    EXPECT_EQ(ShowErrorDialog(owner, "text"), c.expected);
+    EXPECT_TRUE(after.openAfterRelease) << "the held key's repeats or release answered the box";
+    EXPECT_TRUE(after.answeredAfresh) << "the fresh key did not answer the box";
+}
+
+// Each held key would give an answer of its own; the fresh key gives another one.
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKeyTest, testing::Values(
+    THeldKeyCase{"Space", Qt::Key_Space, TRepeats::X11, Qt::Key_N, TModalResult::mrNo},
+    THeldKeyCase{"Enter", Qt::Key_Return, TRepeats::X11, Qt::Key_N, TModalResult::mrNo},
+    THeldKeyCase{"EnterOnWayland", Qt::Key_Return, TRepeats::Wayland, Qt::Key_N, TModalResult::mrNo},
+    THeldKeyCase{"Y", Qt::Key_Y, TRepeats::X11, Qt::Key_N, TModalResult::mrNo},
+    THeldKeyCase{"N", Qt::Key_N, TRepeats::X11, Qt::Key_Y, TModalResult::mrYes},
+    THeldKeyCase{"Escape", Qt::Key_Escape, TRepeats::X11, Qt::Key_Y, TModalResult::mrYes},
+    // Let go and pressed again, the same key answers.
+    THeldKeyCase{"SpaceAgain", Qt::Key_Space, TRepeats::X11, Qt::Key_Space, TModalResult::mrYes}),
+    [](const testing::TestParamInfo<THeldKeyCase>& param) { return std::string(param.param.what); });
+
+// Let go while another program had the keyboard, a key is not held when a box opens later.
+TEST_F(Dialogs, AKeyLetGoInAnotherProgramAnswersABoxAtOnce) {
+    Key(owner.windowHandle(), true, Qt::Key_Space);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&owner);
+    bool answered = false;
+    WhenBoxOpens([&](QMessageBox& box) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        Key(box.windowHandle(), true, Qt::Key_Space);
+        Key(box.windowHandle(), false, Qt::Key_Space);
+        answered = QTest::qWaitFor([&] { return !box.isVisible(); }, 2000);
+        if (!answered) box.close();
+    });
+    EXPECT_EQ(ShowErrorDialog(owner, "text"), TModalResult::mrYes);
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(Dialogs, AKeyHeldWhenTheMessageBoxOpensNeverClosesIt) {
+    Key(owner.windowHandle(), true, Qt::Key_Space);
+    TAfterHeldKey after;
+    WhenBoxOpens([&](QMessageBox& box) {
+        after = PlayHeldKeyInto(box, Qt::Key_Space, TRepeats::X11, Qt::Key_Return);
+    });
+    ShowMessageBox(owner, "caption", "text");
+    EXPECT_TRUE(after.openAfterRelease) << "the held key's repeats or release closed the box";
+    EXPECT_TRUE(after.answeredAfresh) << "the fresh key did not close the box";
 }
 
 }  // namespace

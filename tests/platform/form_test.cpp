@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pixels.h"
 #include "platform/bitmap.h"
-#include "platform/color.h"
 #include "platform/form.h"
 
 namespace {
@@ -155,19 +155,29 @@ TEST_F(FormEvents, LosingTheActiveWindowTellsWhereItWent) {
     EXPECT_EQ(Taken(), (std::vector<std::string>{"keyboard lost"}));
 }
 
+// The client size holds whether it is set before or after the frame.
 TEST(FormFrame, FixedSingleFrameHasNoMaximizeButton) {
-    TForm form;
-    form.SetBorderStyle(TFormBorderStyle::bsSingle);
-    form.SetBorderIcons({.biSystemMenu = true, .biMinimize = true, .biMaximize = false});
-    form.SetClientWidth(600);
-    form.SetClientHeight(400);
-    EXPECT_EQ(form.minimumSize(), QSize(600, 400));
-    EXPECT_EQ(form.maximumSize(), QSize(600, 400));
-    const Qt::WindowFlags flags = form.windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    for (const bool sizeFirst : {false, true}) {
+        SCOPED_TRACE(sizeFirst ? "size first" : "frame first");
+        TForm form;
+        const auto setSize = [&] {
+            form.SetClientWidth(600);
+            form.SetClientHeight(400);
+        };
+        if (sizeFirst) setSize();
+        form.SetBorderStyle(TFormBorderStyle::bsSingle);
+        form.SetBorderIcons({.biSystemMenu = true, .biMinimize = true, .biMaximize = false});
+        if (!sizeFirst) setSize();
+        EXPECT_EQ(form.ClientWidth(), 600);
+        EXPECT_EQ(form.ClientHeight(), 400);
+        EXPECT_EQ(form.minimumSize(), QSize(600, 400));
+        EXPECT_EQ(form.maximumSize(), QSize(600, 400));
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
 }
 
 TEST(FormCanvas, DrawCopiesTheBitmapOntoTheClientArea) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "game/rounding.h"
-#include "platform/color.h"
+#include "pixels.h"
+#include "platform/vocabulary.h"
 #include "window/scene.h"
 
 namespace {

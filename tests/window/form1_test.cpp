@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game_window.h"
 #include "modal_box.h"
-#include "platform/color.h"
+#include "pixels.h"
 #include "window/scene.h"
 
 namespace {
@@ -149,6 +149,24 @@ TEST_F(GameWindow, AnotherWindowOfTheProgramPausesTheGameAndLetsGoOfHeldKeys) {
     EXPECT_FALSE(form->Timer2.Enabled());
     EXPECT_EQ(player.dirY, 0);  // W's release goes to the other window: the walk must stop
     EXPECT_FALSE(heldW);
+}
+
+// Without a window manager no focus event may come when a box opens; the box lets go anyway.
+TEST_F(GameWindow, OpeningABoxLetsGoOfHeldKeysWithoutAnyFocusEvent) {
+    form->OnDeactivate = nullptr;
+    player.ammo = 5;
+    QTest::simulateEvent(window, true, Qt::Key_A, Qt::NoModifier, QString(), false);
+    QTest::simulateEvent(window, true, Qt::Key_Space, Qt::NoModifier, QString(), false);
+    ASSERT_EQ(player.dirX, -1);
+    bool heldInTheBox = true;
+    WhenBoxOpens([&](QMessageBox& box) {
+        heldInTheBox = heldA || player.dirX != 0 || reloading;
+        box.button(QMessageBox::Ok)->click();
+    });
+    QTest::simulateEvent(window, true, Qt::Key_F1, Qt::NoModifier, QString(), false);
+    EXPECT_FALSE(heldInTheBox);
+    EXPECT_EQ(player.dirX, 0);
+    EXPECT_FALSE(reloading);
 }
 
 TEST_F(GameWindow, HidingPausesTheGame) {

@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "game_window.h"
-#include "platform/color.h"
+#include "pixels.h"
 
 namespace {
 

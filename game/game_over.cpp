@@ -4,8 +4,8 @@
 
 #include "game/distance.h"
 #include "game/game.h"
-#include "game/rounding.h"
 #include "game/window_services.h"
+#include "platform/vocabulary.h"
 
 namespace {
 
