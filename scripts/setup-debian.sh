@@ -11,8 +11,13 @@ packages=(
   clang libclang-rt-14-dev
   # the window
   qt6-base-dev libx11-dev fonts-comic-neue fonts-dejavu-core
+  # the window natively on Wayland: Qt's Wayland platform plugin
+  qt6-wayland
   # the end-to-end test in a real X server
   xvfb xauth xdotool scrot
+  # the end-to-end test on Wayland: a headless compositor, its screenshots, a virtual keyboard,
+  # and wayland-scanner with the client library for the test's own virtual pointer
+  sway grim wtype libwayland-dev
   # the packaging test: validators, the .deb's shared-library dependencies, XML queries
   desktop-file-utils appstream dpkg-dev file libxml2-utils
 )

@@ -1,0 +1,247 @@
+// The built game natively on Wayland, in a headless compositor: the window and its first
+// picture, a shot, walking, the pause keys, keys held through Qt's own repeats, the help box,
+// the keyboard going to another program, the report's answers, closing, and a screen of
+// double density.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <string>
+
+#include "screen.h"
+#include "wayland_session.h"
+
+namespace {
+
+// The player's outline at the start place, in client pixels.
+constexpr QPoint startOutline[] = {{285, 266}, {314, 266}, {300, 251}, {300, 280}};
+
+// The leftmost black pixel on the player's row at the start: the left edge of its outline.
+int PlayerLeft(const QImage& screen) {
+    int x = 0;
+    while (x < screen.width() && !IsBlack(screen, x, 266)) ++x;
+    return x;
+}
+
+// Screenshots for `milliseconds`; how often the pause text came or went between two of them.
+int PauseChanges(const TWaylandGame& game, int milliseconds) {
+    QElapsedTimer watched;
+    watched.start();
+    int changes = 0;
+    bool last = ShowsPaused(game.Screenshot());
+    while (watched.elapsed() < milliseconds) {
+        const bool now = ShowsPaused(game.Screenshot());
+        changes += now != last;
+        last = now;
+    }
+    return changes;
+}
+
+class Wayland : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(compositor.Running()) << "no headless compositor with a keyboard and a pointer";
+        ASSERT_TRUE(game.WaitForWindow()) << game.ErrorOutput().toStdString();
+        game.Focus();
+    }
+
+    TCompositor compositor;
+    TWaylandGame game{compositor};
+};
+
+TEST_F(Wayland, RunsNativelyInAFixedWindowAndPlays) {
+    const std::optional<TWaylandWindow> window = game.MainWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->shell, QStringLiteral("xdg_shell")) << "not a native Wayland client";
+    EXPECT_EQ(window->appId, QStringLiteral("circle-shooter"));
+    EXPECT_EQ(window->clientArea.size(), QSize(600, 400));
+    compositor.Type(QStringLiteral("-k p"));
+    QImage screen = ScreenWhen(game, ShowsPaused);
+    ASSERT_TRUE(ShowsPaused(screen)) << "no [paused] after P";
+    ASSERT_EQ(screen.size(), QSize(600, 400));
+    for (const QPoint outline : startOutline) {
+        EXPECT_TRUE(IsBlack(screen, outline.x(), outline.y())) << outline.x() << "," << outline.y();
+    }
+    EXPECT_FALSE(IsBlack(screen, 292, 266));
+    EXPECT_EQ(Boxes(screen), 12);
+
+    // Escape resumes and Pause pauses again, as P does.
+    compositor.Type(QStringLiteral("-k Escape"));
+    EXPECT_FALSE(ShowsPaused(ScreenWhen(game, [](const QImage& s) { return !ShowsPaused(s); }))) << "Escape";
+    compositor.Type(QStringLiteral("-k Pause"));
+    EXPECT_TRUE(ShowsPaused(ScreenWhen(game, ShowsPaused))) << "Pause";
+
+    // Resume, fire once toward the bottom right, walk right for a while, pause again.
+    compositor.Type(QStringLiteral("-k p"));
+    game.ClickAt(500, 380);
+    compositor.Type(QStringLiteral("-P d -s 300 -p d -k p"));
+    screen = ScreenWhen(game, [](const QImage& s) { return ShowsPaused(s) && Boxes(s) == 11; });
+    ASSERT_EQ(game.ShownWindows(), 1) << "a monster caught the player; the report is open";
+    EXPECT_TRUE(ShowsPaused(screen));
+    EXPECT_EQ(Boxes(screen), 11);
+    EXPECT_GT(PlayerLeft(screen), 295) << "the player did not walk right";
+
+    // Its minimum size is its maximum: given a larger room, it keeps its size inside it.
+    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] resize set 800 px 600 px").arg(window->id)));
+    QThread::msleep(300);
+    EXPECT_EQ(game.MainWindow()->clientArea.size(), QSize(600, 400));
+
+    game.Close();
+    EXPECT_EQ(game.WaitForExit(), 0) << game.ErrorOutput().toStdString();
+}
+
+// Qt repeats a held key itself, at the compositor's rate, as pairs of release and press marked
+// as repeats; only if those releases are dropped does a held Space complete a reload. A monster
+// may end the game first; then the run tells nothing and is tried again.
+TEST(WaylandKeyRepeat, HoldingSpaceThroughTheRepeatsRefillsTheMagazine) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        TCompositor compositor;
+        ASSERT_TRUE(compositor.Running());
+        TWaylandGame game(compositor);
+        ASSERT_TRUE(game.WaitForWindow());
+        game.Focus();
+        game.ClickAt(300, 60);
+        compositor.Type(QStringLiteral("-P space -s 2000 -p space -k p"));
+        const QImage screen = ScreenWhen(game, ShowsPaused);
+        if (game.ShownWindows() != 1) continue;
+        EXPECT_TRUE(ShowsPaused(screen));
+        EXPECT_EQ(Boxes(screen), 12);
+        return;
+    }
+    FAIL() << "a monster ended every game before the reload could be seen";
+}
+
+// Every repeat of P toggles the pause; letting go toggles nothing. The compositor's rate is set
+// low enough for screenshots to see each state.
+TEST_F(Wayland, HoldingPTogglesThePauseWithEveryRepeat) {
+    ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_rate 4")));
+    ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_delay 250")));
+    compositor.StartTyping(QStringLiteral("-P p -s 2500 -p p"));
+    EXPECT_GE(PauseChanges(game, 2000), 3);
+    compositor.WaitForTyping();
+    const bool afterRelease = ShowsPaused(game.Screenshot());
+    EXPECT_EQ(PauseChanges(game, 600), 0) << "the release toggled the pause";
+    EXPECT_EQ(ShowsPaused(game.Screenshot()), afterRelease);
+}
+
+TEST_F(Wayland, F1OpensTheHelpBoxAndPauses) {
+    compositor.Type(QStringLiteral("-k F1"));
+    ASSERT_TRUE(game.WaitForWindows(2));
+    const std::vector<TWaylandWindow> windows = game.Windows();
+    EXPECT_EQ(windows[1].name, QStringLiteral("Справка"));
+    EXPECT_TRUE(windows[1].focused);
+    // Return presses OK in the box, which has the keyboard; the game stays paused.
+    compositor.Type(QStringLiteral("-k Return"));
+    ASSERT_TRUE(game.WaitForWindows(1));
+    EXPECT_TRUE(ShowsPaused(ScreenWhen(game, ShowsPaused)));
+}
+
+// Another program takes the keyboard while D is held and gets its release: the game goes on,
+// and the player stops.
+TEST_F(Wayland, AnotherProgramTakingTheKeyboardNeitherPausesNorLeavesAKeyHeld) {
+    compositor.StartTyping(QStringLiteral("-P d -s 1500 -p d"));
+    QThread::msleep(400);
+    // A second game, out of the way of the first, stands for the other program.
+    TWaylandGame other(compositor);
+    ASSERT_TRUE(other.WaitForWindow());
+    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] move position 0 0").arg(other.MainWindow()->id)));
+    other.Focus();
+    ASSERT_TRUE(other.MainWindow()->focused);
+    compositor.WaitForTyping();  // D let go, with the other program's window active
+
+    const QImage first = game.Screenshot();
+    QThread::msleep(500);
+    const QImage later = game.Screenshot();
+    ASSERT_EQ(game.ShownWindows(), 1) << "a monster caught the player";
+    EXPECT_FALSE(ShowsPaused(later));
+    EXPECT_NE(first, later) << "nothing moved: the game stopped";
+    const int left = PlayerLeft(later);
+    EXPECT_GT(left, 285) << "the player did not walk";
+    EXPECT_EQ(PlayerLeft(first), left) << "the player walked on: D is still held";
+}
+
+// A game is played until a monster catches the player, who stands still after one shot.
+TEST_F(Wayland, YesInTheReportStartsANewGameAndNoEndsTheProgram) {
+    game.ClickAt(300, 60);
+    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+    compositor.Type(QStringLiteral("-k y"));
+    ASSERT_TRUE(game.WaitForWindows(1));
+    const QImage screen = ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 12; });
+    EXPECT_EQ(Boxes(screen), 12) << "the magazine of the old game";
+    EXPECT_FALSE(ShowsPaused(screen));
+
+    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in the new game";
+    compositor.Type(QStringLiteral("-k n"));
+    EXPECT_EQ(game.WaitForExit(), 0) << game.ErrorOutput().toStdString();
+}
+
+struct TCloseCase {
+    const char* what;  // the test's name
+    // Brings the focused game into the state; false if it was not seen there.
+    bool (*bringAbout)(TCompositor& compositor, TWaylandGame& game);
+};
+
+class WaylandClose : public Wayland, public testing::WithParamInterface<TCloseCase> {};
+
+TEST_P(WaylandClose, ClosingTheWindowEndsTheProgramWithStatus0) {
+    ASSERT_TRUE(GetParam().bringAbout(compositor, game)) << "the game did not get into the state";
+    game.Close();
+    EXPECT_EQ(game.WaitForExit(), 0) << game.ErrorOutput().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WaylandClose, testing::Values(
+    // Walking right with a key held, a round just fired.
+    TCloseCase{"play", [](TCompositor& compositor, TWaylandGame& game) {
+        game.ClickAt(500, 100);
+        compositor.StartTyping(QStringLiteral("-P d -s 3000 -p d"));
+        QThread::msleep(300);
+        return game.ShownWindows() == 1;
+    }},
+    TCloseCase{"help_box", [](TCompositor& compositor, TWaylandGame& game) {
+        compositor.Type(QStringLiteral("-k F1"));
+        return game.WaitForWindows(2);
+    }},
+    // The player stands still until a monster ends the game.
+    TCloseCase{"report", [](TCompositor& /*compositor*/, TWaylandGame& game) {
+        return game.WaitForReport(120000);
+    }}),
+    [](const testing::TestParamInfo<TCloseCase>& param) { return std::string(param.param.what); });
+
+// At an output scale of 2 the window keeps its 600 × 400 and is drawn at the output's
+// resolution: the outline where a 1200 × 800 picture has it, and edges finer than a field pixel.
+TEST(WaylandScale, AtScale2TheFrameIsCrispAt1200By800) {
+    TCompositor compositor;
+    ASSERT_TRUE(compositor.Running());
+    ASSERT_TRUE(compositor.Command(QStringLiteral("output HEADLESS-1 scale 2")));
+    TWaylandGame game(compositor);
+    ASSERT_TRUE(game.WaitForWindow());
+    game.Focus();
+    EXPECT_EQ(game.MainWindow()->clientArea.size(), QSize(600, 400));
+    compositor.Type(QStringLiteral("-k p"));
+    const QImage screen = ScreenWhen(game, [](const QImage& s) {
+        return s.size() == QSize(1200, 800) && ShowsPaused(s.scaled(600, 400));
+    });
+    ASSERT_EQ(screen.size(), QSize(1200, 800));
+    auto at = [&](int x, int y) { return screen.pixelColor(x, y); };
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    // The outline's left edge: field pixel 285 is device pixels 570 and 571.
+    EXPECT_EQ(at(569, 532), white);
+    EXPECT_EQ(at(570, 532), black);
+    EXPECT_EQ(at(571, 532), black);
+    EXPECT_EQ(at(572, 532), white);
+    // The twelfth box still ends at field pixel 239.
+    EXPECT_EQ(at(479, 40), black);
+    EXPECT_EQ(at(480, 40), white);
+    int mixedBlocks = 0;
+    for (int y = 480; y < 600; y += 2) {
+        for (int x = 540; x < 660; x += 2) {
+            const QColor corner = at(x, y);
+            mixedBlocks += at(x + 1, y) != corner || at(x, y + 1) != corner || at(x + 1, y + 1) != corner;
+        }
+    }
+    EXPECT_GT(mixedBlocks, 10) << "a 600 × 400 picture made larger";
+}
+
+}  // namespace
