@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -95,5 +97,6 @@ private:
     std::int32_t clientHeight_ = 0;
     QColor color_;
     QImage surface_;  // the client area's picture, as the last Draw left it
+    QPointer<QWindow> minimiseWatched_;  // the native window whose minimising raises OnHide
     TWindowCanvas canvas_{*this};
 };

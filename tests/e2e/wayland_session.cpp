@@ -199,11 +199,10 @@ std::vector<TWaylandWindow> TWaylandGame::Windows() const {
         window.name = node.value(QStringLiteral("name")).toString();
         window.appId = node.value(QStringLiteral("app_id")).toString();
         window.shell = node.value(QStringLiteral("shell")).toString();
-        // The window's room lies within its container, beside the compositor's frame; its
-        // surface has the size it asked for, which a smaller room would cut.
-        const QRect room = ToRect(node.value(QStringLiteral("window_rect")))
-                               .translated(ToRect(node.value(QStringLiteral("rect"))).topLeft());
-        window.clientArea = QRect(room.topLeft(), ToRect(node.value(QStringLiteral("geometry"))).size());
+        // The room lies within the window's container, beside the compositor's frame.
+        window.room = ToRect(node.value(QStringLiteral("window_rect")))
+                          .translated(ToRect(node.value(QStringLiteral("rect"))).topLeft());
+        window.clientArea = QRect(window.room.topLeft(), ToRect(node.value(QStringLiteral("geometry"))).size());
         window.focused = node.value(QStringLiteral("focused")).toBool();
         // The main window first.
         windows.insert(window.id == mainWindow_ ? windows.begin() : windows.end(), window);

@@ -66,7 +66,11 @@ struct TWaylandWindow {
     QString name;        // the caption
     QString appId;
     QString shell;       // "xdg_shell" for a native Wayland client
-    QRect clientArea;    // where its surface is shown, in layout pixels, in a room of its size
+    // In layout pixels: the room sway gives the window inside its frame, which holds the
+    // window's own title bar when it draws one; and where the client area is shown when the
+    // window draws none and the room has the surface's size.
+    QRect room;
+    QRect clientArea;
     bool focused = false;
 };
 

@@ -138,27 +138,74 @@ TEST_F(Wayland, F1OpensTheHelpBoxAndPauses) {
 }
 
 // Another program takes the keyboard while D is held and gets its release: the game goes on,
-// and the player stops.
+// and the player stops well before the wall it would walk to with D still held.
 TEST_F(Wayland, AnotherProgramTakingTheKeyboardNeitherPausesNorLeavesAKeyHeld) {
-    compositor.StartTyping(QStringLiteral("-P d -s 1500 -p d"));
-    QThread::msleep(400);
     // A second game, out of the way of the first, stands for the other program.
     TWaylandGame other(compositor);
     ASSERT_TRUE(other.WaitForWindow());
-    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] move position 0 0").arg(other.MainWindow()->id)));
-    other.Focus();
-    ASSERT_TRUE(other.MainWindow()->focused);
+    const qint64 otherWindow = other.MainWindow()->id;
+    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] move position 0 0").arg(otherWindow)));
+    game.Focus();
+    ASSERT_TRUE(game.MainWindow()->focused);
+
+    compositor.StartTyping(QStringLiteral("-P d -s 1000 -p d"));
+    QThread::msleep(250);
+    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] focus").arg(otherWindow)));
     compositor.WaitForTyping();  // D let go, with the other program's window active
+    ASSERT_TRUE(other.MainWindow()->focused);
 
     const QImage first = game.Screenshot();
-    QThread::msleep(500);
-    const QImage later = game.Screenshot();
+    QThread::msleep(300);
+    const QImage later = ScreenWhen(game, [&](const QImage& s) { return s != first; });  // monsters walk
     ASSERT_EQ(game.ShownWindows(), 1) << "a monster caught the player";
     EXPECT_FALSE(ShowsPaused(later));
     EXPECT_NE(first, later) << "nothing moved: the game stopped";
     const int left = PlayerLeft(later);
     EXPECT_GT(left, 285) << "the player did not walk";
+    EXPECT_LT(left, 450) << "the player walked on: D is still held";
     EXPECT_EQ(PlayerLeft(first), left) << "the player walked on: D is still held";
+}
+
+// The client area within a picture of the window's room: the first ammunition box's yellow
+// inside begins 6 pixels from its top-left corner.
+QPoint ClientOrigin(const QImage& room) {
+    for (int y = 0; y < room.height(); ++y) {
+        for (int x = 0; x < room.width(); ++x) {
+            if (IsYellow(room, x, y)) return QPoint(x - 6, y - 6);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+// Where the compositor draws no title bar, the window has Qt's own, with the caption and the
+// buttons; minimising there pauses the game as hiding does, although Wayland never tells a
+// program that it is minimised.
+TEST_F(Wayland, ItsOwnTitleBarWhereTheCompositorDrawsNoneAndMinimisingPauses) {
+    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] border csd").arg(game.MainWindow()->id)));
+    QElapsedTimer waited;
+    waited.start();
+    while (game.MainWindow()->room.height() <= 400 && waited.elapsed() < 10000) QThread::msleep(50);
+    const QRect room = game.MainWindow()->room;
+    ASSERT_GT(room.height(), 420) << "no title bar of its own";
+    const QImage framed = compositor.Screenshot(room);
+    const QPoint origin = ClientOrigin(framed);
+    ASSERT_GT(origin.y(), 20) << "no title bar above the client area";
+    int captionPixels = 0;
+    for (int y = 0; y < origin.y(); ++y) {
+        for (int x = 0; x < room.width() / 2; ++x) captionPixels += IsBlack(framed, x + room.width() / 4, y);
+    }
+    EXPECT_GT(captionPixels, 50) << "no caption in the title bar";
+
+    // Qt's minimise button is the third from the right.
+    ASSERT_TRUE(compositor.MovePointer(room.topLeft() + QPoint(room.width() - 64, origin.y() / 2)));
+    ASSERT_TRUE(compositor.Click(QStringLiteral("left")));
+    // sway keeps showing a minimised window.
+    const auto pausedInRoom = [&] {
+        return ShowsPaused(compositor.Screenshot(room).copy(QRect(origin, QSize(600, 400))));
+    };
+    waited.restart();
+    while (!pausedInRoom() && waited.elapsed() < 10000) QThread::msleep(50);
+    EXPECT_TRUE(pausedInRoom()) << "minimising did not pause";
 }
 
 // A game is played until a monster catches the player, who stands still after one shot.
