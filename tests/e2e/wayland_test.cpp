@@ -187,7 +187,10 @@ TEST_F(Wayland, ItsOwnTitleBarWhereTheCompositorDrawsNoneAndMinimisingPauses) {
     while (game.MainWindow()->room.height() <= 400 && waited.elapsed() < 10000) QThread::msleep(50);
     const QRect room = game.MainWindow()->room;
     ASSERT_GT(room.height(), 420) << "no title bar of its own";
-    const QImage framed = compositor.Screenshot(room);
+    // The room grows before the window is drawn anew in it.
+    QImage framed = compositor.Screenshot(room);
+    waited.restart();
+    while (ClientOrigin(framed).y() <= 20 && waited.elapsed() < 10000) framed = compositor.Screenshot(room);
     const QPoint origin = ClientOrigin(framed);
     ASSERT_GT(origin.y(), 20) << "no title bar above the client area";
     int captionPixels = 0;
