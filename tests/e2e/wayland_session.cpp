@@ -8,6 +8,8 @@
 #include <QThread>
 #include <functional>
 
+#include "run_to_end.h"
+
 namespace {
 
 constexpr int patienceMs = 10000;
@@ -108,14 +110,7 @@ bool TCompositor::WaitForInputDevices() const {
 QProcessEnvironment TCompositor::ClientEnvironment() const { return environment_; }
 
 std::optional<QString> TCompositor::Run(const QString& program, const QStringList& arguments) const {
-    QProcess client;
-    client.setProcessEnvironment(environment_);
-    client.start(program, arguments);
-    if (!client.waitForFinished(patienceMs) || client.exitStatus() != QProcess::NormalExit ||
-        client.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(client.readAllStandardOutput());
+    return RunToEnd(program, arguments, environment_, patienceMs);
 }
 
 bool TCompositor::Command(const QString& command) const {

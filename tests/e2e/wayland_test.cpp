@@ -8,6 +8,7 @@
 #include <QThread>
 #include <string>
 
+#include "mixed_blocks.h"
 #include "screen.h"
 #include "wayland_session.h"
 
@@ -284,14 +285,7 @@ TEST(WaylandScale, AtScale2TheFrameIsCrispAt1200By800) {
     // The twelfth box still ends at field pixel 239.
     EXPECT_EQ(at(479, 40), black);
     EXPECT_EQ(at(480, 40), white);
-    int mixedBlocks = 0;
-    for (int y = 480; y < 600; y += 2) {
-        for (int x = 540; x < 660; x += 2) {
-            const QColor corner = at(x, y);
-            mixedBlocks += at(x + 1, y) != corner || at(x, y + 1) != corner || at(x + 1, y + 1) != corner;
-        }
-    }
-    EXPECT_GT(mixedBlocks, 10) << "a 600 × 400 picture made larger";
+    EXPECT_GT(MixedBlocks(screen, QRect(540, 480, 120, 120)), 10) << "a 600 × 400 picture made larger";
 }
 
 }  // namespace
