@@ -1,7 +1,7 @@
 // The built game natively on Wayland, in a headless compositor: the window and its first
 // picture, a shot, walking, the pause keys, keys held through Qt's own repeats, the help box,
-// the keyboard going to another program, the report's answers, closing, and a screen of
-// double density.
+// the keyboard going to another program, Qt's own title bar and minimising there, the report's
+// answers, closing, and a screen of double density.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -54,6 +54,7 @@ TEST_F(Wayland, RunsNativelyInAFixedWindowAndPlays) {
     const std::optional<TWaylandWindow> window = game.MainWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->shell, QStringLiteral("xdg_shell")) << "not a native Wayland client";
+    EXPECT_EQ(window->name, QStringLiteral("Пародия на Гримпекс"));
     EXPECT_EQ(window->appId, QStringLiteral("circle-shooter"));
     EXPECT_EQ(window->clientArea.size(), QSize(600, 400));
     compositor.Type(QStringLiteral("-k p"));
