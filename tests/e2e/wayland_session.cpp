@@ -3,6 +3,7 @@
 #include "wayland_session.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
@@ -174,6 +175,8 @@ QImage TCompositor::Screenshot(const QRect& area) const {
 
 TWaylandGame::TWaylandGame(TCompositor& compositor) : compositor_(compositor) {
     process_.setProcessEnvironment(compositor.ClientEnvironment());
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(scratch_.filePath(QStringLiteral("stderr")));
     process_.start(QStringLiteral(GAME_BINARY), QStringList());
 }
 
@@ -264,4 +267,7 @@ std::optional<int> TWaylandGame::WaitForExit() {
     return process_.exitCode();
 }
 
-QString TWaylandGame::ErrorOutput() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+QString TWaylandGame::ErrorOutput() const {
+    QFile output(scratch_.filePath(QStringLiteral("stderr")));
+    return output.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(output.readAll()) : QString();
+}

@@ -103,10 +103,13 @@ public:
     // Closes the main window as the compositor's close does.
     void Close() const;
     std::optional<int> WaitForExit();
-    QString ErrorOutput();
+    // What the program wrote to its standard error so far.
+    QString ErrorOutput() const;
 
 private:
     TCompositor& compositor_;
+    // Its standard error goes to a file, so that no pipe left unread can fill and stop it.
+    QTemporaryDir scratch_;
     QProcess process_;
     qint64 mainWindow_ = 0;
 };

@@ -104,6 +104,9 @@ TEST(WaylandKeyRepeat, HoldingSpaceThroughTheRepeatsRefillsTheMagazine) {
         ASSERT_TRUE(game.WaitForWindow());
         game.Focus();
         game.ClickAt(300, 60);
+        const QImage shot = ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 11; });
+        if (game.ShownWindows() != 1) continue;
+        ASSERT_EQ(Boxes(shot), 11) << "no shot";
         compositor.Type(QStringLiteral("-P space -s 2000 -p space -k p"));
         const QImage screen = ScreenWhen(game, ShowsPaused);
         if (game.ShownWindows() != 1) continue;
@@ -216,12 +219,13 @@ TEST_F(Wayland, ItsOwnTitleBarWhereTheCompositorDrawsNoneAndMinimisingPauses) {
 // A game is played until a monster catches the player, who stands still after one shot.
 TEST_F(Wayland, YesInTheReportStartsANewGameAndNoEndsTheProgram) {
     game.ClickAt(300, 60);
+    ASSERT_EQ(Boxes(ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 11; })), 11) << "no shot";
     ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
     compositor.Type(QStringLiteral("-k y"));
     ASSERT_TRUE(game.WaitForWindows(1));
-    const QImage screen = ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 12; });
+    const QImage screen = ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 12 && !ShowsPaused(s); });
     EXPECT_EQ(Boxes(screen), 12) << "the magazine of the old game";
-    EXPECT_FALSE(ShowsPaused(screen));
+    EXPECT_FALSE(ShowsPaused(screen)) << "the new game is paused";
 
     ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in the new game";
     compositor.Type(QStringLiteral("-k n"));
