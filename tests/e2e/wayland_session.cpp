@@ -80,6 +80,9 @@ TCompositor::TCompositor() {
         return pointer_.canReadLine() || pointer_.state() != QProcess::Running;
     }) && pointer_.readLine().trimmed() == "ready";
     running_ = pointerReady && keyboard_.waitForStarted(patienceMs) && WaitForInputDevices();
+    // The pointer's arrow is in screenshots: it starts in the corner, away from every window.
+    const QSize layout = LayoutSize();
+    running_ = running_ && MovePointer(QPoint(layout.width() - 1, layout.height() - 1));
 }
 
 TCompositor::~TCompositor() {

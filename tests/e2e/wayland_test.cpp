@@ -143,32 +143,47 @@ TEST_F(Wayland, F1OpensTheHelpBoxAndPauses) {
 }
 
 // Another program takes the keyboard while D is held and gets its release: the game goes on,
-// and the player stops well before the wall it would walk to with D still held.
-TEST_F(Wayland, AnotherProgramTakingTheKeyboardNeitherPausesNorLeavesAKeyHeld) {
-    // A second game, out of the way of the first, stands for the other program.
-    TWaylandGame other(compositor);
-    ASSERT_TRUE(other.WaitForWindow());
-    const qint64 otherWindow = other.MainWindow()->id;
-    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] move position 0 0").arg(otherWindow)));
-    game.Focus();
-    ASSERT_TRUE(game.MainWindow()->focused);
+// and the player stops well before the wall it would walk to with D still held. The game runs
+// meanwhile, so a monster may end it first; then the run tells nothing and is tried again.
+TEST(WaylandKeyboardFocus, AnotherProgramTakingTheKeyboardNeitherPausesNorLeavesAKeyHeld) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        TCompositor compositor;
+        ASSERT_TRUE(compositor.Running());
+        // A second game, paused so that no report of its own covers the first, and out of the
+        // way, stands for the other program.
+        TWaylandGame other(compositor);
+        ASSERT_TRUE(other.WaitForWindow());
+        other.Focus();
+        compositor.Type(QStringLiteral("-k p"));
+        ASSERT_TRUE(ShowsPaused(ScreenWhen(other, ShowsPaused)));
+        const qint64 otherWindow = other.MainWindow()->id;
+        ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] move position 0 0").arg(otherWindow)));
+        TWaylandGame game(compositor);
+        ASSERT_TRUE(game.WaitForWindow());
+        game.Focus();
+        ASSERT_TRUE(game.MainWindow()->focused);
 
-    compositor.StartTyping(QStringLiteral("-P d -s 1000 -p d"));
-    QThread::msleep(250);
-    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] focus").arg(otherWindow)));
-    compositor.WaitForTyping();  // D let go, with the other program's window active
-    ASSERT_TRUE(other.MainWindow()->focused);
+        compositor.StartTyping(QStringLiteral("-P d -s 1000 -p d"));
+        QThread::msleep(250);
+        ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] focus").arg(otherWindow)));
+        compositor.WaitForTyping();  // D let go, with the other program's window active
+        ASSERT_TRUE(other.MainWindow()->focused);
 
-    const QImage first = game.Screenshot();
-    QThread::msleep(300);
-    const QImage later = ScreenWhen(game, [&](const QImage& s) { return s != first; });  // monsters walk
-    ASSERT_EQ(game.ShownWindows(), 1) << "a monster caught the player";
-    EXPECT_FALSE(ShowsPaused(later));
-    EXPECT_NE(first, later) << "nothing moved: the game stopped";
-    const int left = PlayerLeft(later);
-    EXPECT_GT(left, 285) << "the player did not walk";
-    EXPECT_LT(left, 450) << "the player walked on: D is still held";
-    EXPECT_EQ(PlayerLeft(first), left) << "the player walked on: D is still held";
+        const QImage first = game.Screenshot();
+        QThread::msleep(300);
+        const QImage later = ScreenWhen(game, [&](const QImage& s) { return s != first; });  // monsters walk
+        QThread::msleep(300);  // a report that opened meanwhile is in the window tree by now
+        if (game.ShownWindows() != 1) continue;
+        EXPECT_FALSE(ShowsPaused(later));
+        EXPECT_NE(first, later) << "nothing moved: the game stopped";
+        const int left = PlayerLeft(later);
+        EXPECT_GT(left, 285) << "the player did not walk";
+        EXPECT_LT(left, 450) << "the player walked on: D is still held";
+        EXPECT_EQ(PlayerLeft(first), left) << "the player walked on: D is still held";
+        return;
+    }
+    FAIL() << "a monster ended every game before the player could be seen standing";
 }
 
 // The client area within a picture of the window's room: the first ammunition box's yellow
