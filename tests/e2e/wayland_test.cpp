@@ -118,16 +118,31 @@ TEST(WaylandKeyRepeat, HoldingSpaceThroughTheRepeatsRefillsTheMagazine) {
 }
 
 // Every repeat of P toggles the pause; letting go toggles nothing. The compositor's rate is set
-// low enough for screenshots to see each state.
-TEST_F(Wayland, HoldingPTogglesThePauseWithEveryRepeat) {
-    ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_rate 4")));
-    ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_delay 250")));
-    compositor.StartTyping(QStringLiteral("-P p -s 2500 -p p"));
-    EXPECT_GE(PauseChanges(game, 2000), 3);
-    compositor.WaitForTyping();
-    const bool afterRelease = ShowsPaused(game.Screenshot());
-    EXPECT_EQ(PauseChanges(game, 600), 0) << "the release toggled the pause";
-    EXPECT_EQ(ShowsPaused(game.Screenshot()), afterRelease);
+// low enough for screenshots to see each state. A monster may end the game while it runs; then
+// the run tells nothing and is tried again.
+TEST(WaylandKeyRepeat, HoldingPTogglesThePauseWithEveryRepeat) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        TCompositor compositor;
+        ASSERT_TRUE(compositor.Running());
+        ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_rate 4")));
+        ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_delay 250")));
+        TWaylandGame game(compositor);
+        ASSERT_TRUE(game.WaitForWindow());
+        game.Focus();
+        compositor.StartTyping(QStringLiteral("-P p -s 2500 -p p"));
+        const int whileHeld = PauseChanges(game, 2000);
+        compositor.WaitForTyping();
+        QThread::msleep(200);  // the last repeat's frame is shown
+        const bool afterRelease = ShowsPaused(game.Screenshot());
+        const int afterwards = PauseChanges(game, 600);
+        if (game.ShownWindows() != 1) continue;
+        EXPECT_GE(whileHeld, 3);
+        EXPECT_EQ(afterwards, 0) << "the release toggled the pause";
+        EXPECT_EQ(ShowsPaused(game.Screenshot()), afterRelease);
+        return;
+    }
+    FAIL() << "a monster ended every game while P was held";
 }
 
 TEST_F(Wayland, F1OpensTheHelpBoxAndPauses) {
@@ -219,6 +234,8 @@ TEST_F(Wayland, ItsOwnTitleBarWhereTheCompositorDrawsNoneAndMinimisingPauses) {
     }
     EXPECT_GT(captionPixels, 50) << "no caption in the title bar";
 
+    ASSERT_FALSE(ShowsPaused(framed.copy(QRect(origin, QSize(600, 400)))));
+
     // Qt's minimise button is the third from the right.
     ASSERT_TRUE(compositor.MovePointer(room.topLeft() + QPoint(room.width() - 64, origin.y() / 2)));
     ASSERT_TRUE(compositor.Click(QStringLiteral("left")));
@@ -229,6 +246,7 @@ TEST_F(Wayland, ItsOwnTitleBarWhereTheCompositorDrawsNoneAndMinimisingPauses) {
     waited.restart();
     while (!pausedInRoom() && waited.elapsed() < 10000) QThread::msleep(50);
     EXPECT_TRUE(pausedInRoom()) << "minimising did not pause";
+    EXPECT_EQ(game.ShownWindows(), 1) << "a monster caught the player, which pauses too";
 }
 
 // A game is played until a monster catches the player, who stands still after one shot.
