@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_close.h"
+#include "platform/wayland_exit.h"
 
 namespace {
 QString ToQString(std::string_view text) {
@@ -27,14 +28,14 @@ TApplication::TApplication(int& argc, char** argv, std::string_view name)
     CopyMessageBoxesOnRequest(qtApplication_);
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() { EndBeforeWaylandTeardown(status_); }
 
 int TApplication::Run() {
     if (mainForm_) mainForm_->show();
-    const int status = QApplication::exec();
+    status_ = QApplication::exec();
     mainForm_.reset();
     if (clearReference_) clearReference_();
-    return status;
+    return status_;
 }
 
 void TApplication::Terminate() { QCoreApplication::exit(0); }

@@ -23,7 +23,8 @@ public:
     void CreateForm(TFormClass*& reference);
 
     // Shows the main window and runs the event loop until the program ends; then destroys the
-    // window and clears the reference to it. Returns the program's exit status.
+    // window and clears the reference to it. Returns the program's exit status; on Wayland the
+    // program ends with it when the application goes (see platform/wayland_exit.h).
     int Run();
 
     // Ends the event loop once the running event handler has returned.
@@ -39,6 +40,7 @@ private:
     TTranslations translations_;
     std::unique_ptr<TForm> mainForm_;
     std::function<void()> clearReference_;
+    int status_ = 0;  // the event loop's, once it has run
 };
 
 template <typename TFormClass>

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -141,6 +142,18 @@ void TForm::mouseMoveEvent(QMouseEvent* event) {
 
 void TForm::hideEvent(QHideEvent* /*event*/) {
     if (OnHide) OnHide();
+}
+
+// On Wayland the compositor never says that a window is minimised, and Qt takes back at once a
+// minimised state that its own title bar asked for, so the widget is never hidden; the native
+// window still reports the request when it is made.
+void TForm::showEvent(QShowEvent* /*event*/) {
+    QWindow* window = windowHandle();
+    if (window == nullptr || window == minimiseWatched_) return;
+    minimiseWatched_ = window;
+    QObject::connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized && OnHide) OnHide();
+    });
 }
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {

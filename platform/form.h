@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -82,6 +83,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -96,5 +98,6 @@ private:
     QColor color_;
     THeldKeys heldKeys_;
     QImage surface_;  // the client area's picture, as the last Draw left it
+    QPointer<QWindow> minimiseWatched_;  // the native window whose minimising raises OnHide
     TWindowCanvas canvas_{*this};
 };

@@ -7,8 +7,6 @@
 #include <QThread>
 #include <functional>
 
-#include "x_session.h"
-
 inline bool IsBlack(const QImage& screen, int x, int y) {
     const QColor color = screen.pixelColor(x, y);
     return color.red() < 60 && color.green() < 60 && color.blue() < 60;
@@ -36,8 +34,10 @@ inline int Boxes(const QImage& screen) {
     return boxes;
 }
 
-// Polls the screen until it shows what is wanted, for ten seconds at most.
-inline QImage ScreenWhen(const TGame& game, const std::function<bool(const QImage&)>& wanted) {
+// Polls the game's screen until it shows what is wanted, for ten seconds at most; on X11 or on
+// Wayland.
+template <typename Game>
+QImage ScreenWhen(const Game& game, const std::function<bool(const QImage&)>& wanted) {
     QElapsedTimer waited;
     waited.start();
     QImage screen = game.Screenshot();

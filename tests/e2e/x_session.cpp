@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "run_to_end.h"
+
 namespace {
 constexpr int patienceMs = 10000;
 constexpr int pollMs = 50;
@@ -36,16 +38,9 @@ TXServer::~TXServer() {
 }
 
 std::optional<QString> TXServer::Run(const QString& program, const QStringList& arguments) const {
-    QProcess client;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
-    client.setProcessEnvironment(environment);
-    client.start(program, arguments);
-    if (!client.waitForFinished(patienceMs) || client.exitStatus() != QProcess::NormalExit ||
-        client.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(client.readAllStandardOutput());
+    return RunToEnd(program, arguments, environment, patienceMs);
 }
 
 TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {

@@ -215,6 +215,8 @@ check_deb() {
   for package in libqt6widgets6 libstdc++6 fonts-comic-neue fonts-dejavu-core qt6-qpa-plugins; do
     grep -qx "$package" "$WORK_DIR/depends" || fail "Depends lacks $package: $(dpkg-deb -f "$deb" Depends)"
   done
+  dpkg-deb -f "$deb" Recommends | depends_groups | grep -qx qt6-wayland ||
+    fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
   # This machine runs the game, so each dependency must be met by a package installed here.
   while read -r group; do
     installed=no

@@ -6,6 +6,8 @@
 #include "game/game.h"
 #include "game_window.h"
 #include "pixels.h"
+#include "mixed_blocks.h"
+#include "platform/color.h"
 
 namespace {
 
@@ -36,14 +38,7 @@ TEST_F(GameWindow, FrameAtRatio2HasTwiceThePixelsInTheSamePlaces) {
 
     // Sharp, not a 600 × 400 picture made larger: some two-by-two block of device pixels that
     // makes one field pixel holds two colours.
-    int mixedBlocks = 0;
-    for (int y = 480; y < 600; y += 2) {
-        for (int x = 560; x < 640; x += 2) {
-            const TColor corner = at(x, y);
-            mixedBlocks += at(x + 1, y) != corner || at(x, y + 1) != corner || at(x + 1, y + 1) != corner;
-        }
-    }
-    EXPECT_GT(mixedBlocks, 10);
+    EXPECT_GT(MixedBlocks(shown, QRect(560, 480, 80, 120)), 10);
 }
 
 }  // namespace
