@@ -6,8 +6,9 @@
 
 class QKeyEvent;
 
-// The keys that are down, each known by its place on the keyboard where the platform tells it,
-// otherwise by Qt's key: a key keeps its place while Shift or the layout changes its meaning.
+// The keys that are down, each known by its place on the keyboard (where the platform tells it)
+// together with Qt's key: two keys that share a place are still told apart, as under virtual
+// keyboards whose keymaps give every new key the same code.
 class THeldKeys {
 public:
     // A press, first or repeated, holds the key; a release that is not part of a repeat lets go.
@@ -19,7 +20,7 @@ private:
         quint32 place;  // the native scan code; 0 where the platform has none
         int key;
         bool operator==(const TKey& other) const {
-            return place == other.place && (place != 0 || key == other.key);
+            return place == other.place && key == other.key;
         }
     };
     static TKey KeyOf(const QKeyEvent& event);

@@ -149,7 +149,7 @@ TEST_F(Wayland, F1OpensTheHelpBoxAndPauses) {
     compositor.Type(QStringLiteral("-k F1"));
     ASSERT_TRUE(game.WaitForWindows(2));
     const std::vector<TWaylandWindow> windows = game.Windows();
-    EXPECT_EQ(windows[1].name, QStringLiteral("Справка"));
+    EXPECT_EQ(windows[1].name, QStringLiteral("Help"));
     EXPECT_TRUE(windows[1].focused);
     // Return presses OK in the box, which has the keyboard; the game stays paused.
     compositor.Type(QStringLiteral("-k Return"));
