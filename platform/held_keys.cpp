@@ -12,16 +12,19 @@ THeldKeys::TKey THeldKeys::KeyOf(const QKeyEvent& event) {
 
 void THeldKeys::Note(const QKeyEvent& event) {
     const TKey key = KeyOf(event);
-    const auto found = std::find(keys_.begin(), keys_.end(), key);
+    const auto end = keys_.begin() + static_cast<std::ptrdiff_t>(count_);
+    const auto found = std::find(keys_.begin(), end, key);
     if (event.type() == QEvent::KeyPress) {
-        if (found == keys_.end()) keys_.push_back(key);
-    } else if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat() && found != keys_.end()) {
-        keys_.erase(found);
+        if (found == end && count_ < keys_.size()) keys_[count_++] = key;
+    } else if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat() && found != end) {
+        std::copy(found + 1, end, found);
+        --count_;
     }
 }
 
 bool THeldKeys::Holds(const QKeyEvent& event) const {
-    return std::find(keys_.begin(), keys_.end(), KeyOf(event)) != keys_.end();
+    const auto end = keys_.begin() + static_cast<std::ptrdiff_t>(count_);
+    return std::find(keys_.begin(), end, KeyOf(event)) != end;
 }
 
 TKeysHeldBack::TKeysHeldBack(THeldKeys held) : held_(std::move(held)) {

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QObject>
-#include <vector>
+#include <array>
+#include <cstddef>
 
 class QKeyEvent;
 
@@ -25,7 +26,9 @@ private:
     };
     static TKey KeyOf(const QKeyEvent& event);
 
-    std::vector<TKey> keys_;
+    // A fixed store, so that a key press in play allocates nothing; a key beyond it is not held.
+    std::array<TKey, 16> keys_{};
+    std::size_t count_ = 0;
 };
 
 // While it lives, keys that were held when it was made reach no window of the program: neither
