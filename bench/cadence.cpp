@@ -1,4 +1,5 @@
-// How well the real window's ticks and frames keep their beat over ten seconds of play.
+// How well the real window's ticks and frames keep their beat over ten seconds of scripted play,
+// and what the whole process spends on them: CPU time and heap allocations.
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
@@ -9,8 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "busy_play.h"
 #include "game/game.h"
 #include "platform/application.h"
+#include "process_use.h"
 #include "window/form1.h"
 #include "window/scene.h"
 
@@ -105,7 +108,8 @@ std::vector<TClock::time_point> SleepLoop(std::int32_t interval) {
 }
 
 void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
-            std::int32_t tickInterval, std::int32_t frameInterval, int games) {
+            std::int32_t tickInterval, std::int32_t frameInterval, int games,
+            const TProcessUse& from, const TProcessUse& to) {
     const std::vector<double> gaps = SortedGaps(ticks);
     const double bareP99 = P99(SortedGaps(SleepLoop(tickInterval)));
     std::printf("cadence on %s: %lld s after %lld s of warm-up, %d games (each report answered Yes)\n",
@@ -122,6 +126,11 @@ void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
     std::printf("  a bare sleep loop for %lld s just after: gap p99 %.2f ms / %d ms = %.3f\n",
                 static_cast<long long>(Measured.count()), bareP99, tickInterval,
                 bareP99 / tickInterval);
+    std::printf("  tick gap p99 behind the bare loop's: %+.3f\n", (P99(gaps) - bareP99) / tickInterval);
+    ReportProcessUse(from, to, static_cast<long>(frames));
+    std::printf("= ticks_ratio %.4f\n= tick_p99_behind_bare %.4f\n",
+                static_cast<double>(ticks.size()) / static_cast<double>(Nominal(tickInterval)),
+                (P99(gaps) - bareP99) / tickInterval);
 }
 
 }  // namespace
@@ -133,18 +142,30 @@ int main(int argc, char** argv) {
     application.CreateForm(Form1);
     TPlayAgain playAgain(*Form1);
     SetWindowServices(&playAgain);
+    // The same game in every run, and in the naive reference's runs.
+    TSeededRandom random(2026);
+    SetRandomSource(&random);
+    // The scripted player's input comes before every tick, as a player's events would.
+    Form1->Timer2.OnTimer = [tick = std::move(Form1->Timer2.OnTimer), n = std::int64_t{0}]() mutable {
+        GiveBusyInput(n++);
+        tick();
+    };
     TBeats ticks(Form1->Timer2);
     TBeats frames(Form1->Timer1);
 
-    TClock::time_point start;
-    QTimer::singleShot(0, [&start] { start = TClock::now() + WarmUp; });
-    QTimer::singleShot(WarmUp + Measured + std::chrono::milliseconds(100), Qt::PreciseTimer,
-                       &TApplication::Terminate);
+    TProcessUse from;
+    TProcessUse to;
+    QTimer::singleShot(WarmUp, Qt::PreciseTimer, [&from] { from = SampleProcessUse(); });
+    QTimer::singleShot(WarmUp + Measured, Qt::PreciseTimer, [&to] {
+        to = SampleProcessUse();
+        TApplication::Terminate();
+    });
     const std::int32_t tickInterval = Form1->Timer2.Interval();
     const std::int32_t frameInterval = Form1->Timer1.Interval();
     const int status = application.Run();
     ReleaseBuffer();
-    Report(ticks.Within(start), frames.Within(start).size(), tickInterval, frameInterval,
-           playAgain.games);
+    SetRandomSource(nullptr);
+    Report(ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
+           playAgain.games, from, to);
     return status;
 }

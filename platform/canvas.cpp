@@ -17,7 +17,7 @@ void TCanvas::Attach(QImage& image, double pixelRatio) {
 }
 
 void TCanvas::Detach() {
-    textPainter_.reset();  // the painter must end before its image goes
+    if (textPainter_) textPainter_->Stop();  // the painter must end before its image goes
     image_ = nullptr;
     raster_ = TRaster();
 }
@@ -58,10 +58,16 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     MoveTo(x, y);
 }
 
+TTextPainter& TCanvas::Texts() {
+    if (!textPainter_) textPainter_ = std::make_unique<TTextPainter>();
+    return *textPainter_;
+}
+
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (image_ == nullptr || image_->isNull()) return;
-    if (!textPainter_) textPainter_ = std::make_unique<TTextPainter>(*image_);
-    const TLaidOutText& laidOut = textPainter_->LaidOut(text, Font);
-    FillField(x, y, x + laidOut.width, y + laidOut.height, Brush.Color);
-    textPainter_->Draw(laidOut, x, y);
+    TTextPainter& texts = Texts();
+    FillField(x, y, x + texts.Width(text, Font), y + texts.Height(Font), Brush.Color);
+    texts.Draw(*image_, text, Font, x, y);
 }
+
+void TCanvas::PrepareText(std::string_view text) { Texts().Prepare(text, Font); }

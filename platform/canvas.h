@@ -59,6 +59,9 @@ public:
     void LineTo(std::int32_t x, std::int32_t y);
     // UTF-8 text in the font, its top-left corner at (x, y), on a box of the brush colour.
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+    // Lays out the characters of `text` in the font now, so that drawing them later, in any
+    // order, allocates nothing. Needs the application, which the fonts come from.
+    void PrepareText(std::string_view text);
 
 private:
     friend class TBitmap;
@@ -80,6 +83,9 @@ private:
     TRaster raster_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    // Made at the first text, once the application (and with it the fonts) exists.
+    TTextPainter& Texts();
+
+    // Made at the first text, once the application (and with it the fonts) exists; its layouts
+    // outlive the images the canvas draws on.
     std::unique_ptr<TTextPainter> textPainter_;
 };

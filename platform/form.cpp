@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -142,34 +143,59 @@ void TForm::hideEvent(QHideEvent* /*event*/) {
 }
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {
+    // The window system asks for the client area again, as when the window first appears. Once
+    // a picture has been shown, the backing store still holds it, and painting nothing keeps it:
+    // the next frame comes within one period anyway.
+    if (pictureShown_) return;
     QPainter painter(this);
-    if (surface_.isNull()) {
-        painter.fillRect(rect(), color_);
-    } else {
-        painter.drawImage(QPoint(0, 0), surface_);
+    painter.fillRect(rect(), color_);
+}
+
+namespace {
+
+// A pixel of Format_RGB32 is 0xFFRRGGBB, which these formats read as the same opaque colour.
+bool TakesRgb32Pixels(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Copies `picture` into `target` with its top-left corner at `offset` device pixels, clipped,
+// row by row; both images have the same density.
+void CopyPixels(const QImage& picture, QImage& target, QPoint offset) {
+    const int left = std::max(offset.x(), 0);
+    const int right = std::min(offset.x() + picture.width(), target.width());
+    const int top = std::max(offset.y(), 0);
+    const int bottom = std::min(offset.y() + picture.height(), target.height());
+    for (int row = top; row < bottom && left < right; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
+        std::copy(from + (left - offset.x()), from + (right - offset.x()), to + left);
     }
 }
 
+}  // namespace
+
 void TForm::ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
-    // The client area's picture has the bitmap's density, so the copy is pixel for pixel.
-    const double ratio = bitmap.PixelRatio();
-    const QSize size(RoundToInt(width() * ratio), RoundToInt(height() * ratio));
-    if (surface_.size() != size || surface_.devicePixelRatio() != ratio) {
-        surface_ = QImage(size, QImage::Format_RGB32);
-        surface_.setDevicePixelRatio(ratio);
-        surface_.fill(color_);
-    }
+    // Straight into the memory that the window system presents, then presented at once: the
+    // picture is finished, so no half-drawn frame can appear, and this is its one copy on the
+    // way to the screen. Going round Qt's repaint (update, paint event, QPainter) saves a copy
+    // and the allocations that each repaint makes.
+    QBackingStore* store = backingStore();
+    if (store == nullptr || !isVisible() || !windowHandle()->isExposed()) return;
+    if (clientRegion_.boundingRect() != rect()) clientRegion_ = QRegion(rect());
+    store->beginPaint(clientRegion_);
+    QPaintDevice* device = store->paintDevice();
+    auto* target = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     const QImage& picture = bitmap.Image();
-    const int offsetX = RoundToInt(x * ratio);
-    const int offsetY = RoundToInt(y * ratio);
-    const int left = std::max(offsetX, 0);
-    const int right = std::min(offsetX + picture.width(), surface_.width());
-    const int top = std::max(offsetY, 0);
-    const int bottom = std::min(offsetY + picture.height(), surface_.height());
-    for (int row = top; row < bottom && left < right; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offsetY));
-        auto* to = reinterpret_cast<QRgb*>(surface_.scanLine(row));
-        std::copy(from + (left - offsetX), from + (right - offsetX), to + left);
+    const double ratio = bitmap.PixelRatio();
+    if (target != nullptr && TakesRgb32Pixels(target->format()) && target->devicePixelRatio() == ratio) {
+        CopyPixels(picture, *target, QPoint(RoundToInt(x * ratio), RoundToInt(y * ratio)));
+    } else {
+        // Another kind of surface, or another density: Qt converts while it copies.
+        QPainter painter(device);
+        painter.drawImage(QPoint(x, y), picture);
     }
-    update();
+    store->endPaint();
+    store->flush(clientRegion_, windowHandle());
+    pictureShown_ = true;
 }

@@ -1,7 +1,7 @@
 // A window with a fixed client area whose input arrives as events in the game's own terms.
 #pragma once
 
-#include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -31,7 +31,9 @@ struct TBorderIcons {
 class TWindowCanvas {
 public:
     explicit TWindowCanvas(TForm& form) : form_(form) {}
-    // Copies the bitmap onto the client area in one piece, its top-left corner at (x, y).
+    // Copies the bitmap onto the client area in one piece, its top-left corner at (x, y), and
+    // shows it at once; the window keeps that picture until the next Draw. A window that is not
+    // on the screen takes nothing.
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
 
 private:
@@ -94,6 +96,7 @@ private:
     std::int32_t clientWidth_ = 0;
     std::int32_t clientHeight_ = 0;
     QColor color_;
-    QImage surface_;  // the client area's picture, as the last Draw left it
+    QRegion clientRegion_;        // the whole client area, made again only when its size changes
+    bool pictureShown_ = false;   // the window system holds a picture of ours
     TWindowCanvas canvas_{*this};
 };
