@@ -70,4 +70,9 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     texts.Draw(*image_, text, Font, x, y);
 }
 
-void TCanvas::PrepareText(std::string_view text) { Texts().Prepare(text, Font); }
+void TCanvas::PrepareText(std::string_view text) {
+    if (image_ == nullptr) return;
+    QImage scratch(Device(64), Device(64), image_->format());
+    scratch.setDevicePixelRatio(pixelRatio_);
+    Texts().Prepare(text, Font, scratch);
+}

@@ -60,7 +60,8 @@ public:
     // UTF-8 text in the font, its top-left corner at (x, y), on a box of the brush colour.
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
     // Lays out the characters of `text` in the font now, so that drawing them later, in any
-    // order, allocates nothing. Needs the application, which the fonts come from.
+    // order, allocates nothing at the bitmap's present density. Needs the application, which
+    // the fonts come from.
     void PrepareText(std::string_view text);
 
 private:

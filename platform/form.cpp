@@ -14,6 +14,8 @@
 #include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/pixel_copy.h"
+#include "platform/x11_presenter.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ TForm::TForm() : clientWidth_(width()), clientHeight_(height()), color_(ToQColor
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+TForm::~TForm() = default;
 
 void TForm::DoCreate() {
     if (OnCreate) OnCreate();
@@ -143,12 +147,16 @@ void TForm::hideEvent(QHideEvent* /*event*/) {
 }
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {
-    // The window system asks for the client area again, as when the window first appears. Once
-    // a picture has been shown, the backing store still holds it, and painting nothing keeps it:
-    // the next frame comes within one period anyway.
-    if (pictureShown_) return;
-    QPainter painter(this);
-    painter.fillRect(rect(), color_);
+    // Qt asks for the client area again: when the window first appears, and on X11 whenever it
+    // repaints by itself, since the pictures go round its backing store there. Otherwise, once a
+    // picture has been shown, the backing store still holds it, and painting nothing keeps it.
+    if (x11_) {
+        QPainter painter(this);
+        painter.drawImage(QRectF(rect()), x11_->Shown());
+    } else if (!pictureShown_) {
+        QPainter painter(this);
+        painter.fillRect(rect(), color_);
+    }
 }
 
 namespace {
@@ -159,41 +167,45 @@ bool TakesRgb32Pixels(QImage::Format format) {
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
-// Copies `picture` into `target` with its top-left corner at `offset` device pixels, clipped,
-// row by row; both images have the same density.
-void CopyPixels(const QImage& picture, QImage& target, QPoint offset) {
-    const int left = std::max(offset.x(), 0);
-    const int right = std::min(offset.x() + picture.width(), target.width());
-    const int top = std::max(offset.y(), 0);
-    const int bottom = std::min(offset.y() + picture.height(), target.height());
-    for (int row = top; row < bottom && left < right; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
-        std::copy(from + (left - offset.x()), from + (right - offset.x()), to + left);
-    }
-}
-
 }  // namespace
 
+// A finished picture goes to the screen in one copy and at once, so no half-drawn frame can
+// appear; nothing on the way allocates. A window that is not on the screen takes nothing.
 void TForm::ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
-    // Straight into the memory that the window system presents, then presented at once: the
-    // picture is finished, so no half-drawn frame can appear, and this is its one copy on the
-    // way to the screen. Going round Qt's repaint (update, paint event, QPainter) saves a copy
-    // and the allocations that each repaint makes.
+    if (!isVisible() || !windowHandle()->isExposed()) return;
+    const double ratio = bitmap.PixelRatio();
+    const QPoint offset(RoundToInt(x * ratio), RoundToInt(y * ratio));
+    if (ratio == PixelRatio() && PresentOnX11(bitmap, offset)) return;
+    PresentInBackingStore(bitmap, offset);
+}
+
+bool TForm::PresentOnX11(const TBitmap& bitmap, QPoint offset) {
+    const QSize size(RoundToInt(width() * PixelRatio()), RoundToInt(height() * PixelRatio()));
+    if (!x11Tried_ || (x11_ && x11_->Size() != size)) {
+        x11_ = TX11Presenter::ForWindow(*this, size);
+        x11Tried_ = true;
+    }
+    if (!x11_) return false;
+    x11_->Present(bitmap.Image(), offset);
+    return true;
+}
+
+// Straight into the memory that the window system presents, then presented: Qt's repaint
+// (update, paint event, QPainter) would add a copy and allocate at every frame.
+void TForm::PresentInBackingStore(const TBitmap& bitmap, QPoint offset) {
     QBackingStore* store = backingStore();
-    if (store == nullptr || !isVisible() || !windowHandle()->isExposed()) return;
+    if (store == nullptr) return;
     if (clientRegion_.boundingRect() != rect()) clientRegion_ = QRegion(rect());
     store->beginPaint(clientRegion_);
     QPaintDevice* device = store->paintDevice();
     auto* target = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    const QImage& picture = bitmap.Image();
-    const double ratio = bitmap.PixelRatio();
-    if (target != nullptr && TakesRgb32Pixels(target->format()) && target->devicePixelRatio() == ratio) {
-        CopyPixels(picture, *target, QPoint(RoundToInt(x * ratio), RoundToInt(y * ratio)));
+    if (target != nullptr && TakesRgb32Pixels(target->format()) &&
+        target->devicePixelRatio() == bitmap.PixelRatio()) {
+        CopyPixels(bitmap.Image(), *target, offset);
     } else {
         // Another kind of surface, or another density: Qt converts while it copies.
         QPainter painter(device);
-        painter.drawImage(QPoint(x, y), picture);
+        painter.drawImage(QPointF(offset) / bitmap.PixelRatio(), bitmap.Image());
     }
     store->endPaint();
     store->flush(clientRegion_, windowHandle());

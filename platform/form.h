@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "game/colors.h"
@@ -12,6 +13,7 @@
 
 class TBitmap;
 class TForm;
+class TX11Presenter;
 
 // The button face of the desktop, a form's usual background.
 inline constexpr TColor clBtnFace = 0xF0F0F0;
@@ -43,6 +45,7 @@ private:
 class TForm : public QWidget {
 public:
     TForm();
+    ~TForm() override;
 
     void SetCaption(std::string_view caption);
     std::int32_t ClientWidth() const { return width(); }
@@ -90,6 +93,8 @@ private:
     void DoCreate();
     void ApplyFrame();
     void ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+    bool PresentOnX11(const TBitmap& bitmap, QPoint offset);
+    void PresentInBackingStore(const TBitmap& bitmap, QPoint offset);
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
@@ -97,6 +102,8 @@ private:
     std::int32_t clientHeight_ = 0;
     QColor color_;
     QRegion clientRegion_;        // the whole client area, made again only when its size changes
-    bool pictureShown_ = false;   // the window system holds a picture of ours
+    bool pictureShown_ = false;   // the backing store holds a picture of ours
+    std::unique_ptr<TX11Presenter> x11_;  // on X11, the way pictures go to the screen
+    bool x11Tried_ = false;
     TWindowCanvas canvas_{*this};
 };

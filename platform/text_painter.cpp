@@ -69,21 +69,26 @@ TKeptGlyph& TTextPainter::KeptGlyph(std::string_view glyph, const TKeptFont& fon
     slot.layout.setTextFormat(Qt::PlainText);
     slot.layout.setPerformanceHint(QStaticText::AggressiveCaching);
     slot.layout.prepare(QTransform(), font.qtFont);
-    slot.advance = slot.layout.size().width();
+    slot.advance = RoundToInt(slot.layout.size().width());
     slot.lastUse = uses_;
     return slot;
 }
 
-void TTextPainter::Prepare(std::string_view text, const TFont& font) {
+void TTextPainter::Prepare(std::string_view text, const TFont& font, QImage& scratch) {
     const TKeptFont& kept = KeptFont(font);
-    ForEachGlyph(text, [&](std::string_view glyph) { KeptGlyph(glyph, kept); });
+    QPainter painter(&scratch);
+    painter.setFont(kept.qtFont);
+    painter.setPen(kept.pen);
+    ForEachGlyph(text, [&](std::string_view glyph) {
+        painter.drawStaticText(QPointF(0, 0), KeptGlyph(glyph, kept).layout);
+    });
 }
 
 std::int32_t TTextPainter::Width(std::string_view text, const TFont& font) {
     const TKeptFont& kept = KeptFont(font);
-    double width = 0;
+    std::int32_t width = 0;
     ForEachGlyph(text, [&](std::string_view glyph) { width += KeptGlyph(glyph, kept).advance; });
-    return RoundToInt(width);
+    return width;
 }
 
 std::int32_t TTextPainter::Height(const TFont& font) { return KeptFont(font).height; }
@@ -95,7 +100,7 @@ void TTextPainter::Draw(QImage& image, std::string_view text, const TFont& font,
     // Setting even an equal font makes QPainter copy it; only a different one is set.
     if (painter_.font() != kept.qtFont) painter_.setFont(kept.qtFont);
     painter_.setPen(kept.pen);
-    double left = x;
+    std::int32_t left = x;
     ForEachGlyph(text, [&](std::string_view glyph) {
         const TKeptGlyph& laidOut = KeptGlyph(glyph, kept);
         painter_.drawStaticText(QPointF(left, y), laidOut.layout);

@@ -27,7 +27,8 @@ struct TKeptGlyph {
     std::string face;   // as the game names it, short enough to stay off the heap too
     std::int32_t size = 0;
     QStaticText layout;
-    double advance = 0;  // field pixels to the next glyph
+    std::int32_t advance = 0;  // whole field pixels to the next glyph, so that every glyph
+                               // sits on a whole pixel and Qt keeps one picture of it
     std::uint64_t lastUse = 0;
 };
 
@@ -36,8 +37,9 @@ struct TKeptGlyph {
 // way to new ones.
 class TTextPainter {
 public:
-    // Lays out the text's glyphs in the font where that was not done yet.
-    void Prepare(std::string_view text, const TFont& font);
+    // Lays out the text's glyphs in the font where that was not done yet, and draws each once
+    // onto `scratch`, so that Qt has their pixels at hand for images of its format and density.
+    void Prepare(std::string_view text, const TFont& font, QImage& scratch);
     // The text's cell in field pixels: the sum of its glyphs' advances, and a line's height.
     std::int32_t Width(std::string_view text, const TFont& font);
     std::int32_t Height(const TFont& font);

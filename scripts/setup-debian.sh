@@ -10,7 +10,7 @@ packages=(
   # the sanitizer build and the fuzzer: clang with its sanitizer and libFuzzer run-times
   clang libclang-rt-14-dev
   # the window
-  qt6-base-dev libx11-dev fonts-comic-neue fonts-dejavu-core
+  qt6-base-dev libx11-dev libxcb-shm0-dev fonts-comic-neue fonts-dejavu-core
   # the end-to-end test in a real X server
   xvfb xauth xdotool scrot
   # the packaging test: validators, the .deb's shared-library dependencies, XML queries

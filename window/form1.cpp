@@ -31,6 +31,7 @@ TForm1::TForm1() {
     // The rules may call on the window from the first event on.
     SetWindowServices(this);
     // The buffer exists before the window, the fonts with the application.
+    buffer->SetPixelRatio(PixelRatio());
     PrepareSceneTexts(buffer->Canvas());
 
     Timer1.SetInterval(30);
