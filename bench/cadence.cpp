@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -48,15 +49,35 @@ private:
     TForm1& form_;
 };
 
-// When a timer's handler ran; the handler itself is the window's, called unchanged.
+// The CPU time the calling thread has used.
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
+// When a timer's handler ran, and the CPU time it took; the handler itself is the window's,
+// called unchanged.
 class TBeats {
 public:
     explicit TBeats(TTimer& timer) : handler_(std::move(timer.OnTimer)) {
         times_.reserve(2000);
+        cpuMs_.reserve(2000);
         timer.OnTimer = [this] {
             times_.push_back(TClock::now());
+            const double before = ThreadCpuMs();
             handler_();
+            cpuMs_.push_back(ThreadCpuMs() - before);
         };
+    }
+
+    // The CPU time of the handlers that ran in [from, from + Measured), in milliseconds.
+    double CpuMsWithin(TClock::time_point from) const {
+        double total = 0;
+        for (std::size_t k = 0; k < times_.size(); ++k) {
+            if (times_[k] >= from && times_[k] < from + Measured) total += cpuMs_[k];
+        }
+        return total;
     }
 
     // The moments in [from, from + Measured).
@@ -70,6 +91,7 @@ public:
 private:
     std::function<void()> handler_;
     std::vector<TClock::time_point> times_;
+    std::vector<double> cpuMs_;
 };
 
 // How many events a timer of `interval` milliseconds owes in the measured time.
@@ -109,7 +131,7 @@ std::vector<TClock::time_point> SleepLoop(std::int32_t interval) {
 
 void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
             std::int32_t tickInterval, std::int32_t frameInterval, int games,
-            const TProcessUse& from, const TProcessUse& to) {
+            const TProcessUse& from, const TProcessUse& to, double tickCpuMs, double frameCpuMs) {
     const std::vector<double> gaps = SortedGaps(ticks);
     const double bareP99 = P99(SortedGaps(SleepLoop(tickInterval)));
     std::printf("cadence on %s: %lld s after %lld s of warm-up, %d games (each report answered Yes)\n",
@@ -128,6 +150,9 @@ void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
                 bareP99 / tickInterval);
     std::printf("  tick gap p99 behind the bare loop's: %+.3f\n", (P99(gaps) - bareP99) / tickInterval);
     ReportProcessUse(from, to, static_cast<long>(frames));
+    const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
+    std::printf("  of which per frame period: %.3f ms in the frame handler, %.3f ms in ticks, the rest in the event loop and the window system\n",
+                frameCpuMs * perFrame, tickCpuMs * perFrame);
     std::printf("= ticks_ratio %.4f\n= tick_p99_behind_bare %.4f\n",
                 static_cast<double>(ticks.size()) / static_cast<double>(Nominal(tickInterval)),
                 (P99(gaps) - bareP99) / tickInterval);
@@ -166,6 +191,6 @@ int main(int argc, char** argv) {
     ReleaseBuffer();
     SetRandomSource(nullptr);
     Report(ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
-           playAgain.games, from, to);
+           playAgain.games, from, to, ticks.CpuMsWithin(from.wall), frames.CpuMsWithin(from.wall));
     return status;
 }
