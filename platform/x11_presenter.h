@@ -13,12 +13,13 @@ class QWidget;
 struct xcb_connection_t;
 
 // Qt's own way to the screen (its backing store's flush) waits for the server at every frame
-// and allocates on both sides of the connection. Here a picture is copied once into one of four
+// and allocates on both sides of the connection. Here a picture is copied once into one of five
 // segments of memory shared with the X server, and the server is asked to put it on the
 // window. A segment is written again only once the server is known to have read it: every
-// third put asks the server to tell when it is done, and the server works in order, so that
+// fourth put asks the server to tell when it is done, and the server works in order, so that
 // news covers the puts before it too. So the window never shows a picture being written, and
-// the server sends one event every three frames (libxcb allocates each event it reads).
+// the server sends one event every four frames, the only allocations left on the way: libxcb
+// allocates for each event it reads, and Qt when it hands the connection back to Xlib.
 class TX11Presenter final : public QAbstractNativeEventFilter {
 public:
     // None unless the window is on a local X server with shared memory, in 32-bit pixels of
@@ -46,7 +47,7 @@ private:
         std::uint64_t put = 0;  // the number of its last put, 0 before the first
         std::chrono::steady_clock::time_point sentAt;
     };
-    static constexpr std::uint64_t PutsPerCompletion = 3;  // fewer than the segments
+    static constexpr std::uint64_t PutsPerCompletion = 4;  // fewer than the segments
 
     TX11Presenter(xcb_connection_t* connection, std::uint32_t window, QSize size,
                   std::uint8_t completionEvent);
@@ -58,6 +59,6 @@ private:
     std::uint8_t completionEvent_;
     std::uint32_t graphicsContext_ = 0;
     std::array<TSegment, PutsPerCompletion + 1> segments_;
-    std::uint64_t puts_ = 0;      // puts sent so far; put n went from segment n % 4
+    std::uint64_t puts_ = 0;      // puts sent so far; put n went from segment n % 5
     std::uint64_t readUpTo_ = 0;  // the server has read every put up to this one
 };
