@@ -169,7 +169,7 @@ bool TakesRgb32Pixels(QImage::Format format) {
 }  // namespace
 
 // A finished picture goes to the screen in one copy and at once, so no half-drawn frame can
-// appear; nothing on the way allocates. A window that is not on the screen takes nothing.
+// appear; on X11 nothing on the way allocates. A window that is not on the screen takes nothing.
 void TForm::ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
     if (!isVisible() || !windowHandle()->isExposed()) return;
     const double ratio = bitmap.PixelRatio();
