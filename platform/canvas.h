@@ -69,7 +69,15 @@ private:
     TCanvas();
     // Draw onto `image`, whose pixels stand for field pixels at `pixelRatio` device pixels each.
     void Attach(QImage& image, double pixelRatio);
+    // The image is about to go.
     void Detach();
+    // Draw from now on onto `image`, of the same size, format and density, into which the
+    // picture of `picture` is carried over before any drawing that does not cover it all.
+    void DrawOn(QImage& image, const QImage& picture);
+    // The picture is where the canvas draws: carried over if it was not yet.
+    void CarryOver() const;
+    // Ends what the canvas keeps (open painters) on every image but the one it draws on.
+    void ForgetOtherImages();
     // A field pixel's edge as a device pixel's edge; in the header so that it is inlined, since
     // it runs for every corner of every shape.
     int Device(std::int32_t fieldCoordinate) const {
@@ -80,6 +88,7 @@ private:
                    TColor color);
 
     QImage* image_ = nullptr;
+    mutable const QImage* carryFrom_ = nullptr;  // the picture not yet carried into image_
     double pixelRatio_ = 1.0;
     TRaster raster_;
     std::int32_t penX_ = 0;

@@ -35,7 +35,7 @@ std::int32_t ClientPixel(double coordinate) {
 
 }  // namespace
 
-void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
+void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
     form_.ShowPicture(x, y, bitmap);
 }
 
@@ -170,7 +170,7 @@ bool TakesRgb32Pixels(QImage::Format format) {
 
 // A finished picture goes to the screen in one copy and at once, so no half-drawn frame can
 // appear; on X11 nothing on the way allocates. A window that is not on the screen takes nothing.
-void TForm::ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
+void TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
     if (!isVisible() || !windowHandle()->isExposed()) return;
     const double ratio = bitmap.PixelRatio();
     const QPoint offset(RoundToInt(x * ratio), RoundToInt(y * ratio));
@@ -178,14 +178,14 @@ void TForm::ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
     PresentInBackingStore(bitmap, offset);
 }
 
-bool TForm::PresentOnX11(const TBitmap& bitmap, QPoint offset) {
+bool TForm::PresentOnX11(TBitmap& bitmap, QPoint offset) {
     const QSize size(RoundToInt(width() * PixelRatio()), RoundToInt(height() * PixelRatio()));
     if (!x11Tried_ || (x11_ && x11_->Size() != size)) {
-        x11_ = TX11Presenter::ForWindow(*this, size);
+        x11_ = TX11Presenter::ForWindow(*this, size, PixelRatio());
         x11Tried_ = true;
     }
     if (!x11_) return false;
-    x11_->Present(bitmap.Image(), offset);
+    x11_->Present(bitmap, offset);
     return true;
 }
 

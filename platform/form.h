@@ -35,8 +35,9 @@ public:
     explicit TWindowCanvas(TForm& form) : form_(form) {}
     // Copies the bitmap onto the client area in one piece, its top-left corner at (x, y), and
     // shows it at once; the window keeps that picture until the next Draw. A window that is not
-    // on the screen takes nothing.
-    void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+    // on the screen takes nothing. On X11 the bitmap may then be lent the memory the next
+    // picture is shown from, so that it need not be copied (see TBitmap::DrawInto).
+    void Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap);
 
 private:
     TForm& form_;
@@ -92,8 +93,8 @@ private:
     friend class TWindowCanvas;
     void DoCreate();
     void ApplyFrame();
-    void ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
-    bool PresentOnX11(const TBitmap& bitmap, QPoint offset);
+    void ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap);
+    bool PresentOnX11(TBitmap& bitmap, QPoint offset);
     void PresentInBackingStore(const TBitmap& bitmap, QPoint offset);
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;

@@ -93,21 +93,42 @@ std::int32_t TTextPainter::Width(std::string_view text, const TFont& font) {
 
 std::int32_t TTextPainter::Height(const TFont& font) { return KeptFont(font).height; }
 
+QPainter& TTextPainter::PainterOn(QImage& image) {
+    ++uses_;
+    for (TImagePainter& kept : painters_) {
+        if (kept.image == &image) {
+            kept.lastUse = uses_;
+            return kept.painter;
+        }
+    }
+    TImagePainter& slot = LeastRecentlyUsed(painters_);
+    if (slot.painter.isActive()) slot.painter.end();
+    slot.painter.begin(&image);
+    slot.image = &image;
+    slot.lastUse = uses_;
+    return slot.painter;
+}
+
 void TTextPainter::Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x,
                         std::int32_t y) {
-    if (!painter_.isActive()) painter_.begin(&image);
+    QPainter& painter = PainterOn(image);
     const TKeptFont& kept = KeptFont(font);
     // Setting even an equal font makes QPainter copy it; only a different one is set.
-    if (painter_.font() != kept.qtFont) painter_.setFont(kept.qtFont);
-    painter_.setPen(kept.pen);
+    if (painter.font() != kept.qtFont) painter.setFont(kept.qtFont);
+    painter.setPen(kept.pen);
     std::int32_t left = x;
     ForEachGlyph(text, [&](std::string_view glyph) {
         const TKeptGlyph& laidOut = KeptGlyph(glyph, kept);
-        painter_.drawStaticText(QPointF(left, y), laidOut.layout);
+        painter.drawStaticText(QPointF(left, y), laidOut.layout);
         left += laidOut.advance;
     });
 }
 
-void TTextPainter::Stop() {
-    if (painter_.isActive()) painter_.end();
+void TTextPainter::ForgetAllBut(const QImage& kept) {
+    for (TImagePainter& open : painters_) {
+        if (open.image == &kept) continue;
+        if (open.painter.isActive()) open.painter.end();
+        open.image = nullptr;
+        open.lastUse = 0;
+    }
 }

@@ -45,14 +45,23 @@ public:
     std::int32_t Height(const TFont& font);
     // The text onto `image` with its top-left corner at (x, y).
     void Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x, std::int32_t y);
-    // Ends painting on the image, which may be about to go; the next Draw begins anew.
-    void Stop();
+    // Ends painting on every image but `kept`, since they may be about to go.
+    void ForgetAllBut(const QImage& kept);
 
 private:
+    // A painter kept open on one image: beginning one allocates, and a bitmap that draws into
+    // the window system's memory goes round a few images, one a frame.
+    struct TImagePainter {
+        const QImage* image = nullptr;
+        QPainter painter;
+        std::uint64_t lastUse = 0;
+    };
+
     TKeptFont& KeptFont(const TFont& font);
     TKeptGlyph& KeptGlyph(std::string_view glyph, const TKeptFont& font);
+    QPainter& PainterOn(QImage& image);
 
-    QPainter painter_;
+    std::array<TImagePainter, 8> painters_;
     std::array<TKeptFont, 4> fonts_;
     std::array<TKeptGlyph, 64> glyphs_;
     std::uint64_t uses_ = 0;

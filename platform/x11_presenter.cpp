@@ -59,7 +59,7 @@ bool TakesRgb32(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
-std::unique_ptr<TX11Presenter> TX11Presenter::ForWindow(QWidget& window, QSize size) {
+std::unique_ptr<TX11Presenter> TX11Presenter::ForWindow(QWidget& window, QSize size, double ratio) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     if (connection == nullptr) return nullptr;
@@ -70,7 +70,7 @@ std::unique_ptr<TX11Presenter> TX11Presenter::ForWindow(QWidget& window, QSize s
     std::unique_ptr<TX11Presenter> presenter(new TX11Presenter(
         connection, id, size, static_cast<std::uint8_t>(shm->first_event + XCB_SHM_COMPLETION)));
     for (TSegment& segment : presenter->segments_) {
-        if (!presenter->Attach(segment)) return nullptr;
+        if (!presenter->Attach(segment, ratio)) return nullptr;
     }
     presenter->graphicsContext_ = xcb_generate_id(connection);
     const std::uint32_t noExposures = 0;
@@ -83,7 +83,7 @@ TX11Presenter::TX11Presenter(xcb_connection_t* connection, std::uint32_t window,
                              std::uint8_t completionEvent)
     : connection_(connection), window_(window), size_(size), completionEvent_(completionEvent) {}
 
-bool TX11Presenter::Attach(TSegment& segment) {
+bool TX11Presenter::Attach(TSegment& segment, double ratio) {
     const auto bytes = static_cast<std::size_t>(size_.width()) * static_cast<std::size_t>(size_.height()) * 4;
     const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id < 0) return false;
@@ -104,11 +104,13 @@ bool TX11Presenter::Attach(TSegment& segment) {
     }
     segment.id = name;
     segment.pixels = QImage(static_cast<uchar*>(memory), size_.width(), size_.height(), QImage::Format_RGB32);
+    segment.pixels.setDevicePixelRatio(ratio);
     segment.pixels.fill(Qt::white);
     return true;
 }
 
 TX11Presenter::~TX11Presenter() {
+    if (borrower_ != nullptr) borrower_->ReturnPixels();
     if (graphicsContext_ != 0) {
         QCoreApplication::instance()->removeNativeEventFilter(this);
         xcb_free_gc(connection_, graphicsContext_);
@@ -128,12 +130,17 @@ TX11Presenter::~TX11Presenter() {
 
 const QImage& TX11Presenter::Shown() const { return segments_[puts_ % segments_.size()].pixels; }
 
-bool TX11Presenter::Present(const QImage& picture, QPoint offset) {
+bool TX11Presenter::Free(const TSegment& segment, std::chrono::steady_clock::time_point now) const {
+    return segment.put <= readUpTo_ || now - segment.sentAt >= LostCompletion;
+}
+
+bool TX11Presenter::Present(TBitmap& bitmap, QPoint offset) {
     const std::uint64_t put = puts_ + 1;
-    TSegment& segment = segments_[put % segments_.size()];
+    TSegment& segment = SegmentOf(put);
     const auto now = std::chrono::steady_clock::now();
-    if (segment.put > readUpTo_ && now - segment.sentAt < LostCompletion) return false;
-    CopyPixels(picture, segment.pixels, offset);
+    if (!Free(segment, now)) return false;
+    const QImage& picture = bitmap.Image();
+    if (&picture != &segment.pixels) CopyPixels(picture, segment.pixels, offset);
     const auto width = static_cast<std::uint16_t>(size_.width());
     const auto height = static_cast<std::uint16_t>(size_.height());
     const std::uint8_t tellWhenRead = put % PutsPerCompletion == 0 ? 1 : 0;
@@ -143,7 +150,22 @@ bool TX11Presenter::Present(const QImage& picture, QPoint offset) {
     segment.put = put;
     segment.sentAt = now;
     puts_ = put;
+
+    TSegment& following = SegmentOf(put + 1);
+    const bool fits = offset.isNull() && picture.size() == size_ &&
+                      picture.format() == following.pixels.format() &&
+                      picture.devicePixelRatio() == following.pixels.devicePixelRatio();
+    if (fits && Free(following, now)) {
+        bitmap.DrawInto(following.pixels, *this);
+        borrower_ = &bitmap;
+    } else if (borrower_ == &bitmap) {
+        bitmap.ReturnPixels();
+    }
     return true;
+}
+
+void TX11Presenter::PixelsReturned(TBitmap& bitmap) {
+    if (borrower_ == &bitmap) borrower_ = nullptr;
 }
 
 bool TX11Presenter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
