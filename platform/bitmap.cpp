@@ -1,9 +1,9 @@
 // An off-screen picture with its canvas, sized in field pixels and stored at a device pixel ratio.
 #include "platform/bitmap.h"
 
-#include "game/rounding.h"
-
 #include <utility>
+
+#include "game/rounding.h"
 
 TBitmap::TBitmap() { Allocate(); }
 

@@ -25,9 +25,7 @@ void TCanvas::Detach() {
 }
 
 void TCanvas::ForgetOtherImages() {
-    // A painter must end before its image goes.
-    static const QImage none;
-    if (textPainter_) textPainter_->ForgetAllBut(image_ != nullptr ? *image_ : none);
+    if (textPainter_) textPainter_->ForgetAllBut(image_);  // a painter must end before its image goes
 }
 
 void TCanvas::DrawOn(QImage& image, const QImage& picture) {

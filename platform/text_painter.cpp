@@ -1,4 +1,4 @@
-// Texts drawn onto an image glyph by glyph, from layouts made once and kept, through one QPainter.
+// Texts drawn onto images glyph by glyph, from layouts made once and kept, through painters kept open.
 #include "platform/text_painter.h"
 
 #include <QFontMetrics>
@@ -124,9 +124,9 @@ void TTextPainter::Draw(QImage& image, std::string_view text, const TFont& font,
     });
 }
 
-void TTextPainter::ForgetAllBut(const QImage& kept) {
+void TTextPainter::ForgetAllBut(const QImage* kept) {
     for (TImagePainter& open : painters_) {
-        if (open.image == &kept) continue;
+        if (open.image == kept) continue;
         if (open.painter.isActive()) open.painter.end();
         open.image = nullptr;
         open.lastUse = 0;

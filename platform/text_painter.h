@@ -1,4 +1,4 @@
-// Texts drawn onto an image glyph by glyph, from layouts made once and kept, through one QPainter.
+// Texts drawn onto images glyph by glyph, from layouts made once and kept, through painters kept open.
 #pragma once
 
 #include <QFont>
@@ -45,8 +45,8 @@ public:
     std::int32_t Height(const TFont& font);
     // The text onto `image` with its top-left corner at (x, y).
     void Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x, std::int32_t y);
-    // Ends painting on every image but `kept`, since they may be about to go.
-    void ForgetAllBut(const QImage& kept);
+    // Ends painting on every image but `kept` (none if null), since they may be about to go.
+    void ForgetAllBut(const QImage* kept);
 
 private:
     // A painter kept open on one image: beginning one allocates, and a bitmap that draws into
