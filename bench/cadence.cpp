@@ -1,16 +1,20 @@
-// How well the real window's ticks and frames keep their beat over ten seconds of play.
+// How well the real window's ticks and frames keep their beat over ten seconds of scripted play,
+// and what the whole process spends on them: CPU time and heap allocations.
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <iterator>
 #include <thread>
 #include <vector>
 
+#include "busy_play.h"
 #include "game/game.h"
 #include "platform/application.h"
+#include "process_use.h"
 #include "window/form1.h"
 #include "window/scene.h"
 
@@ -45,15 +49,35 @@ private:
     TForm1& form_;
 };
 
-// When a timer's handler ran; the handler itself is the window's, called unchanged.
+// The CPU time the calling thread has used.
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
+// When a timer's handler ran, and the CPU time it took; the handler itself is the window's,
+// called unchanged.
 class TBeats {
 public:
     explicit TBeats(TTimer& timer) : handler_(std::move(timer.OnTimer)) {
         times_.reserve(2000);
+        cpuMs_.reserve(2000);
         timer.OnTimer = [this] {
             times_.push_back(TClock::now());
+            const double before = ThreadCpuMs();
             handler_();
+            cpuMs_.push_back(ThreadCpuMs() - before);
         };
+    }
+
+    // The CPU time of the handlers that ran in [from, from + Measured), in milliseconds.
+    double CpuMsWithin(TClock::time_point from) const {
+        double total = 0;
+        for (std::size_t k = 0; k < times_.size(); ++k) {
+            if (times_[k] >= from && times_[k] < from + Measured) total += cpuMs_[k];
+        }
+        return total;
     }
 
     // The moments in [from, from + Measured).
@@ -67,6 +91,7 @@ public:
 private:
     std::function<void()> handler_;
     std::vector<TClock::time_point> times_;
+    std::vector<double> cpuMs_;
 };
 
 // How many events a timer of `interval` milliseconds owes in the measured time.
@@ -105,7 +130,8 @@ std::vector<TClock::time_point> SleepLoop(std::int32_t interval) {
 }
 
 void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
-            std::int32_t tickInterval, std::int32_t frameInterval, int games) {
+            std::int32_t tickInterval, std::int32_t frameInterval, int games,
+            const TProcessUse& from, const TProcessUse& to, double tickCpuMs, double frameCpuMs) {
     const std::vector<double> gaps = SortedGaps(ticks);
     const double bareP99 = P99(SortedGaps(SleepLoop(tickInterval)));
     std::printf("cadence on %s: %lld s after %lld s of warm-up, %d games (each report answered Yes)\n",
@@ -122,6 +148,14 @@ void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
     std::printf("  a bare sleep loop for %lld s just after: gap p99 %.2f ms / %d ms = %.3f\n",
                 static_cast<long long>(Measured.count()), bareP99, tickInterval,
                 bareP99 / tickInterval);
+    std::printf("  tick gap p99 behind the bare loop's: %+.3f\n", (P99(gaps) - bareP99) / tickInterval);
+    ReportProcessUse(from, to, static_cast<long>(frames));
+    const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
+    std::printf("  of which per frame period: %.3f ms in the frame handler, %.3f ms in ticks, the rest in the event loop and the window system\n",
+                frameCpuMs * perFrame, tickCpuMs * perFrame);
+    std::printf("= ticks_ratio %.4f\n= tick_p99_behind_bare %.4f\n",
+                static_cast<double>(ticks.size()) / static_cast<double>(Nominal(tickInterval)),
+                (P99(gaps) - bareP99) / tickInterval);
 }
 
 }  // namespace
@@ -133,18 +167,30 @@ int main(int argc, char** argv) {
     application.CreateForm(Form1);
     TPlayAgain playAgain(*Form1);
     SetWindowServices(&playAgain);
+    // The same game in every run, and in the naive reference's runs.
+    TSeededRandom random(2026);
+    SetRandomSource(&random);
+    // The scripted player's input comes before every tick, as a player's events would.
+    Form1->Timer2.OnTimer = [tick = std::move(Form1->Timer2.OnTimer), n = std::int64_t{0}]() mutable {
+        GiveBusyInput(n++);
+        tick();
+    };
     TBeats ticks(Form1->Timer2);
     TBeats frames(Form1->Timer1);
 
-    TClock::time_point start;
-    QTimer::singleShot(0, [&start] { start = TClock::now() + WarmUp; });
-    QTimer::singleShot(WarmUp + Measured + std::chrono::milliseconds(100), Qt::PreciseTimer,
-                       &TApplication::Terminate);
+    TProcessUse from;
+    TProcessUse to;
+    QTimer::singleShot(WarmUp, Qt::PreciseTimer, [&from] { from = SampleProcessUse(); });
+    QTimer::singleShot(WarmUp + Measured, Qt::PreciseTimer, [&to] {
+        to = SampleProcessUse();
+        TApplication::Terminate();
+    });
     const std::int32_t tickInterval = Form1->Timer2.Interval();
     const std::int32_t frameInterval = Form1->Timer1.Interval();
     const int status = application.Run();
     ReleaseBuffer();
-    Report(ticks.Within(start), frames.Within(start).size(), tickInterval, frameInterval,
-           playAgain.games);
+    SetRandomSource(nullptr);
+    Report(ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
+           playAgain.games, from, to, ticks.CpuMsWithin(from.wall), frames.CpuMsWithin(from.wall));
     return status;
 }

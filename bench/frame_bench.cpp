@@ -12,7 +12,8 @@
 
 namespace {
 
-// The frame handler: the scene into the buffer, then the buffer onto the window's surface.
+// The frame handler: the scene into the buffer, then the buffer onto the screen (here the
+// offscreen platform's backing store).
 void Frame(benchmark::State& state) {
     for (auto _ : state) {
         Form1->Timer1Timer();
@@ -20,13 +21,8 @@ void Frame(benchmark::State& state) {
     }
 }
 
-// Every circle and dot there can be, the pause text, the reload bar, the magazine and the count.
 void BM_WorstCaseFrame(benchmark::State& state) {
-    SetUpHitFreeScene(MaxMonsters, MaxBullets);
-    paused = true;
-    reloading = true;
-    reloadTimer = 700;
-    kills = 1234;
+    SetUpWorstFrameScene();
     Frame(state);
 }
 

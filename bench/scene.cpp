@@ -17,3 +17,29 @@ void SetUpHitFreeScene(std::int32_t monsterTotal, std::int32_t bulletTotal) {
     }
     bulletCount = bulletTotal;
 }
+
+void SetUpWorstFrameScene() {
+    SetUpHitFreeScene(MaxMonsters, MaxBullets);
+    for (std::int32_t k = 1; k <= MaxMonsters; ++k) {
+        monsters[k].radius = 30;
+        monsters[k].dx = 30;
+        monsters[k].dy = 35;  // the heading, 1.5 radii long
+        monsters[k].x = 30.0 + (k % 20) * 28;
+        monsters[k].y = 30.0 + (k / 20) * 22.0;
+    }
+    // Round the border: along the top and bottom edges, then the left and right ones.
+    for (std::int32_t j = 1; j <= MaxBullets; ++j) {
+        const std::int32_t along = j % 1000;
+        Tbullet& b = bullets[j];
+        switch (j % 4) {
+        case 0: b.x = along * 0.6; b.y = -2.0; break;
+        case 1: b.x = along * 0.6; b.y = FieldHeight - 3.0; break;
+        case 2: b.x = -2.0; b.y = along * 0.4; break;
+        default: b.x = FieldWidth - 3.0; b.y = along * 0.4; break;
+        }
+    }
+    paused = true;
+    reloading = true;
+    reloadTimer = 700;
+    kills = 1234;
+}

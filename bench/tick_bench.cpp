@@ -1,4 +1,5 @@
-// Cost of one simulation tick: the worst case (full pools, every pair tested) and a typical one.
+// Cost of one simulation tick: the worst cases, bound by the pools and reachable in play, and a
+// typical one.
 #include <benchmark/benchmark.h>
 
 #include "busy_play.h"
@@ -23,10 +24,14 @@ void Tick(benchmark::State& state, std::int32_t monsterTotal, std::int32_t bulle
     SetWindowServices(nullptr);
 }
 
+// Bound by the pools: every monster against every bullet there can be, which play never reaches.
 void BM_WorstCaseTick(benchmark::State& state) { Tick(state, MaxMonsters, MaxBullets); }
+// The worst play reaches: every monster against the most bullets the player can keep alive.
+void BM_ReachableWorstTick(benchmark::State& state) { Tick(state, MaxMonsters, MostBulletsInPlay); }
 void BM_TypicalTick(benchmark::State& state) { Tick(state, 40, 20); }
 
 }  // namespace
 
 BENCHMARK(BM_WorstCaseTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReachableWorstTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypicalTick)->Unit(benchmark::kMicrosecond);

@@ -6,9 +6,21 @@
 
 #include "platform/canvas.h"
 
+class TBitmap;
+
+// Who lends a bitmap pixels to draw into: told when the bitmap no longer draws into them.
+class TPixelLender {
+public:
+    virtual void PixelsReturned(TBitmap& bitmap) = 0;
+
+protected:
+    ~TPixelLender() = default;
+};
+
 class TBitmap {
 public:
     TBitmap();
+    ~TBitmap();
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
@@ -22,7 +34,16 @@ public:
     TCanvas& Canvas() { return canvas_; }
     // The pixels as drawn so far, at the device resolution; the next drawing changes them, so
     // take copy() to keep a picture.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
+
+    // For the window system, which shows pictures from memory of its own: the bitmap draws
+    // from now on into `pixels` (its size, format and density, alive until it is returned),
+    // so that showing the next picture needs no copy. The picture stays what it is: it is
+    // carried over into `pixels` before any drawing but one that covers it all.
+    void DrawInto(QImage& pixels, TPixelLender& lender);
+    // Back to its own memory, with the picture, keeping nothing on the lent pixels; the lender
+    // is told.
+    void ReturnPixels();
 
 private:
     void Allocate();
@@ -30,6 +51,8 @@ private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     double pixelRatio_ = 1.0;
-    QImage image_;
+    QImage image_;              // its own memory
+    QImage* lent_ = nullptr;    // or the pixels it draws into instead
+    TPixelLender* lender_ = nullptr;
     TCanvas canvas_;
 };

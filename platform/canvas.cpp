@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "platform/color.h"
+#include "platform/pixel_copy.h"
 #include "platform/text_painter.h"
 
 TCanvas::TCanvas() = default;
@@ -17,14 +18,38 @@ void TCanvas::Attach(QImage& image, double pixelRatio) {
 }
 
 void TCanvas::Detach() {
-    textPainter_.reset();  // the painter must end before its image goes
     image_ = nullptr;
+    carryFrom_ = nullptr;
+    ForgetOtherImages();
     raster_ = TRaster();
+}
+
+void TCanvas::ForgetOtherImages() {
+    if (textPainter_) textPainter_->ForgetAllBut(image_);  // a painter must end before its image goes
+}
+
+void TCanvas::DrawOn(QImage& image, const QImage& picture) {
+    CarryOver();
+    image_ = &image;
+    carryFrom_ = &picture;
+    raster_ = TRaster(image);
+}
+
+void TCanvas::CarryOver() const {
+    if (carryFrom_ == nullptr) return;
+    CopyPixels(*carryFrom_, *image_, QPoint(0, 0));
+    carryFrom_ = nullptr;
 }
 
 void TCanvas::FillField(std::int32_t left, std::int32_t top, std::int32_t right,
                         std::int32_t bottom, TColor color) {
-    raster_.FillBox({Device(left), Device(top), Device(right), Device(bottom)}, ToPixel(color));
+    const TBox box{Device(left), Device(top), Device(right), Device(bottom)};
+    if (carryFrom_ != nullptr && box.x0 <= 0 && box.y0 <= 0 && box.x1 >= image_->width() &&
+        box.y1 >= image_->height()) {
+        carryFrom_ = nullptr;  // nothing of the old picture would be left
+    }
+    CarryOver();
+    raster_.FillBox(box, ToPixel(color));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -41,6 +66,7 @@ void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right,
 void TCanvas::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
                       std::int32_t bottom) {
     if (right <= left || bottom <= top) return;
+    CarryOver();
     raster_.FillOutlinedEllipse({Device(left), Device(top), Device(right), Device(bottom)},
                                 {Device(left + 1), Device(top + 1), Device(right - 1), Device(bottom - 1)},
                                 ToPixel(Pen.Color), ToPixel(Brush.Color));
@@ -52,16 +78,28 @@ void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
+    CarryOver();
     // One field pixel wide: a stamp as large as a field pixel is on the device.
     raster_.StampLine(Device(penX_), Device(penY_), Device(x), Device(y), Device(1),
                       ToPixel(Pen.Color));
     MoveTo(x, y);
 }
 
+TTextPainter& TCanvas::Texts() {
+    if (!textPainter_) textPainter_ = std::make_unique<TTextPainter>();
+    return *textPainter_;
+}
+
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (image_ == nullptr || image_->isNull()) return;
-    if (!textPainter_) textPainter_ = std::make_unique<TTextPainter>(*image_);
-    const TLaidOutText& laidOut = textPainter_->LaidOut(text, Font);
-    FillField(x, y, x + laidOut.width, y + laidOut.height, Brush.Color);
-    textPainter_->Draw(laidOut, x, y);
+    TTextPainter& texts = Texts();
+    FillField(x, y, x + texts.Width(text, Font), y + texts.Height(Font), Brush.Color);
+    texts.Draw(*image_, text, Font, x, y);
+}
+
+void TCanvas::PrepareText(std::string_view text) {
+    if (image_ == nullptr) return;
+    QImage scratch(Device(64), Device(64), image_->format());
+    scratch.setDevicePixelRatio(pixelRatio_);
+    Texts().Prepare(text, Font, scratch);
 }

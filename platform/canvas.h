@@ -58,13 +58,25 @@ public:
     void LineTo(std::int32_t x, std::int32_t y);
     // UTF-8 text in the font, its top-left corner at (x, y), on a box of the brush colour.
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+    // Lays out the characters of `text` in the font now, so that drawing them later, in any
+    // order, allocates nothing at the bitmap's present density. Needs the application, which
+    // the fonts come from.
+    void PrepareText(std::string_view text);
 
 private:
     friend class TBitmap;
     TCanvas();
     // Draw onto `image`, whose pixels stand for field pixels at `pixelRatio` device pixels each.
     void Attach(QImage& image, double pixelRatio);
+    // The image is about to go.
     void Detach();
+    // Draw from now on onto `image`, of the same size, format and density, into which the
+    // picture of `picture` is carried over before any drawing that does not cover it all.
+    void DrawOn(QImage& image, const QImage& picture);
+    // The picture is where the canvas draws: carried over if it was not yet.
+    void CarryOver() const;
+    // Ends what the canvas keeps (open painters) on every image but the one it draws on.
+    void ForgetOtherImages();
     // A field pixel's edge as a device pixel's edge; in the header so that it is inlined, since
     // it runs for every corner of every shape.
     int Device(std::int32_t fieldCoordinate) const {
@@ -75,10 +87,14 @@ private:
                    TColor color);
 
     QImage* image_ = nullptr;
+    mutable const QImage* carryFrom_ = nullptr;  // the picture not yet carried into image_
     double pixelRatio_ = 1.0;
     TRaster raster_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    // Made at the first text, once the application (and with it the fonts) exists.
+    TTextPainter& Texts();
+
+    // Made at the first text, once the application (and with it the fonts) exists; its layouts
+    // outlive the images the canvas draws on.
     std::unique_ptr<TTextPainter> textPainter_;
 };

@@ -2,11 +2,11 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -14,7 +14,9 @@
 #include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
+#include "platform/pixel_copy.h"
 #include "platform/vocabulary.h"
+#include "platform/x11_presenter.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ std::int32_t ClientPixel(double coordinate) {
 
 }  // namespace
 
-void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
+void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
     form_.ShowPicture(x, y, bitmap);
 }
 
@@ -45,6 +47,8 @@ TForm::TForm() : color_(ToQColor(clBtnFace)) {
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+TForm::~TForm() = default;
 
 void TForm::DoCreate() {
     if (OnCreate) OnCreate();
@@ -157,34 +161,67 @@ void TForm::showEvent(QShowEvent* /*event*/) {
 }
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    if (surface_.isNull()) {
+    // Qt asks for the client area again: when the window first appears, and on X11 whenever it
+    // repaints by itself, since the pictures go round its backing store there. Otherwise, once a
+    // picture has been shown, the backing store still holds it, and painting nothing keeps it.
+    if (x11_) {
+        QPainter painter(this);
+        painter.drawImage(QRectF(rect()), x11_->Shown());
+    } else if (!pictureShown_) {
+        QPainter painter(this);
         painter.fillRect(rect(), color_);
-    } else {
-        painter.drawImage(QPoint(0, 0), surface_);
     }
 }
 
-void TForm::ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap) {
-    // The client area's picture has the bitmap's density, so the copy is pixel for pixel.
+namespace {
+
+// A pixel of Format_RGB32 is 0xFFRRGGBB, which these formats read as the same opaque colour.
+bool TakesRgb32Pixels(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+// A finished picture goes to the screen in one copy and at once, so no half-drawn frame can
+// appear; on X11 nothing on the way allocates. A window that is not on the screen takes nothing.
+void TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
+    if (!isVisible() || !windowHandle()->isExposed()) return;
     const double ratio = bitmap.PixelRatio();
-    const QSize size(RoundToInt(width() * ratio), RoundToInt(height() * ratio));
-    if (surface_.size() != size || surface_.devicePixelRatio() != ratio) {
-        surface_ = QImage(size, QImage::Format_RGB32);
-        surface_.setDevicePixelRatio(ratio);
-        surface_.fill(color_);
+    const QPoint offset(RoundToInt(x * ratio), RoundToInt(y * ratio));
+    if (ratio == PixelRatio() && PresentOnX11(bitmap, offset)) return;
+    PresentInBackingStore(bitmap, offset);
+}
+
+bool TForm::PresentOnX11(TBitmap& bitmap, QPoint offset) {
+    const QSize size(RoundToInt(width() * PixelRatio()), RoundToInt(height() * PixelRatio()));
+    if (!x11Tried_ || (x11_ && x11_->Size() != size)) {
+        x11_ = TX11Presenter::ForWindow(*this, size, PixelRatio());
+        x11Tried_ = true;
     }
-    const QImage& picture = bitmap.Image();
-    const int offsetX = RoundToInt(x * ratio);
-    const int offsetY = RoundToInt(y * ratio);
-    const int left = std::max(offsetX, 0);
-    const int right = std::min(offsetX + picture.width(), surface_.width());
-    const int top = std::max(offsetY, 0);
-    const int bottom = std::min(offsetY + picture.height(), surface_.height());
-    for (int row = top; row < bottom && left < right; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offsetY));
-        auto* to = reinterpret_cast<QRgb*>(surface_.scanLine(row));
-        std::copy(from + (left - offsetX), from + (right - offsetX), to + left);
+    if (!x11_) return false;
+    x11_->Present(bitmap, offset);
+    return true;
+}
+
+// Straight into the memory that the window system presents, then presented: Qt's repaint
+// (update, paint event, QPainter) would add a copy and allocate at every frame.
+void TForm::PresentInBackingStore(const TBitmap& bitmap, QPoint offset) {
+    QBackingStore* store = backingStore();
+    if (store == nullptr) return;
+    if (clientRegion_.boundingRect() != rect()) clientRegion_ = QRegion(rect());
+    store->beginPaint(clientRegion_);
+    QPaintDevice* device = store->paintDevice();
+    auto* target = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    if (target != nullptr && TakesRgb32Pixels(target->format()) &&
+        target->devicePixelRatio() == bitmap.PixelRatio()) {
+        CopyPixels(bitmap.Image(), *target, offset);
+    } else {
+        // Another kind of surface, or another density: Qt converts while it copies.
+        QPainter painter(device);
+        painter.drawImage(QPointF(offset) / bitmap.PixelRatio(), bitmap.Image());
     }
-    update();
+    store->endPaint();
+    store->flush(clientRegion_, windowHandle());
+    pictureShown_ = true;
 }

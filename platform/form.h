@@ -1,11 +1,12 @@
 // A window with a fixed client area whose input arrives as events in the game's own terms.
 #pragma once
 
-#include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/held_keys.h"
@@ -13,6 +14,7 @@
 
 class TBitmap;
 class TForm;
+class TX11Presenter;
 
 enum class TFormBorderStyle {
     bsSizeable,  // a new form's frame: the user can resize it
@@ -29,8 +31,11 @@ struct TBorderIcons {
 class TWindowCanvas {
 public:
     explicit TWindowCanvas(TForm& form) : form_(form) {}
-    // Copies the bitmap onto the client area in one piece, its top-left corner at (x, y).
-    void Draw(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+    // Copies the bitmap onto the client area in one piece, its top-left corner at (x, y), and
+    // shows it at once; the window keeps that picture until the next Draw. A window that is not
+    // on the screen takes nothing. On X11 the bitmap may then be lent the memory the next
+    // picture is shown from, so that it need not be copied (see TBitmap::DrawInto).
+    void Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap);
 
 private:
     TForm& form_;
@@ -39,6 +44,7 @@ private:
 class TForm : public QWidget {
 public:
     TForm();
+    ~TForm() override;
 
     void SetCaption(std::string_view caption);
     std::int32_t ClientWidth() const { return width(); }
@@ -91,13 +97,18 @@ private:
     friend class TWindowCanvas;
     void DoCreate();
     void ApplyFrame(std::int32_t clientWidth, std::int32_t clientHeight);
-    void ShowPicture(std::int32_t x, std::int32_t y, const TBitmap& bitmap);
+    void ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap);
+    bool PresentOnX11(TBitmap& bitmap, QPoint offset);
+    void PresentInBackingStore(const TBitmap& bitmap, QPoint offset);
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     QColor color_;
     THeldKeys heldKeys_;
-    QImage surface_;  // the client area's picture, as the last Draw left it
     QPointer<QWindow> minimiseWatched_;  // the native window whose minimising raises OnHide
+    QRegion clientRegion_;        // the whole client area, made again only when its size changes
+    bool pictureShown_ = false;   // the backing store holds a picture of ours
+    std::unique_ptr<TX11Presenter> x11_;  // on X11, the way pictures go to the screen
+    bool x11Tried_ = false;
     TWindowCanvas canvas_{*this};
 };

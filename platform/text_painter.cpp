@@ -1,4 +1,4 @@
-// Texts drawn onto an image through one QPainter kept open, each laid out once and kept.
+// Texts drawn onto images glyph by glyph, from layouts made once and kept, through painters kept open.
 #include "platform/text_painter.h"
 
 #include <QFontMetrics>
@@ -9,40 +9,126 @@
 #include "platform/fonts.h"
 #include "platform/vocabulary.h"
 
-TTextPainter::TTextPainter(QImage& image) : painter_(&image) {}
+namespace {
 
-const TLaidOutText& TTextPainter::LaidOut(std::string_view text, const TFont& font) {
+// The UTF-8 bytes of the character that starts `text`.
+std::string_view FirstGlyph(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return text.substr(0, length);
+}
+
+template <typename Visit>
+void ForEachGlyph(std::string_view text, Visit visit) {
+    while (!text.empty()) {
+        const std::string_view glyph = FirstGlyph(text);
+        visit(glyph);
+        text.remove_prefix(glyph.size());
+    }
+}
+
+template <typename TKept, std::size_t Size>
+TKept& LeastRecentlyUsed(std::array<TKept, Size>& kept) {
+    return *std::min_element(kept.begin(), kept.end(),
+                             [](const TKept& a, const TKept& b) { return a.lastUse < b.lastUse; });
+}
+
+}  // namespace
+
+TKeptFont& TTextPainter::KeptFont(const TFont& font) {
     ++uses_;
-    for (TLaidOutText& kept : texts_) {
-        if (kept.lastUse != 0 && kept.text == text && kept.font == font) {
+    for (TKeptFont& kept : fonts_) {
+        if (kept.lastUse != 0 && kept.font == font) {
             kept.lastUse = uses_;
             return kept;
         }
     }
-    TLaidOutText& oldest = *std::min_element(
-        texts_.begin(), texts_.end(),
-        [](const TLaidOutText& a, const TLaidOutText& b) { return a.lastUse < b.lastUse; });
-    LayOut(oldest, text, font);
-    return oldest;
-}
-
-void TTextPainter::LayOut(TLaidOutText& slot, std::string_view text, const TFont& font) {
-    slot.text = text;
+    TKeptFont& slot = LeastRecentlyUsed(fonts_);
     slot.font = font;
     slot.qtFont = LookAlikeFont(font.Name, font.Size);
     slot.pen = QPen(ToQColor(font.Color));
-    slot.layout = QStaticText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    slot.layout.setTextFormat(Qt::PlainText);
-    slot.layout.setPerformanceHint(QStaticText::AggressiveCaching);
-    slot.layout.prepare(QTransform(), slot.qtFont);
-    slot.width = RoundToInt(slot.layout.size().width());
     slot.height = QFontMetrics(slot.qtFont).height();
     slot.lastUse = uses_;
+    return slot;
 }
 
-void TTextPainter::Draw(const TLaidOutText& text, std::int32_t x, std::int32_t y) {
+TKeptGlyph& TTextPainter::KeptGlyph(std::string_view glyph, const TKeptFont& font) {
+    ++uses_;
+    for (TKeptGlyph& kept : glyphs_) {
+        if (kept.lastUse != 0 && kept.glyph == glyph && kept.size == font.font.Size &&
+            kept.face == font.font.Name) {
+            kept.lastUse = uses_;
+            return kept;
+        }
+    }
+    TKeptGlyph& slot = LeastRecentlyUsed(glyphs_);
+    slot.glyph = glyph;
+    slot.face = font.font.Name;
+    slot.size = font.font.Size;
+    slot.layout = QStaticText(QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+    slot.layout.setTextFormat(Qt::PlainText);
+    slot.layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    slot.layout.prepare(QTransform(), font.qtFont);
+    slot.advance = RoundToInt(slot.layout.size().width());
+    slot.lastUse = uses_;
+    return slot;
+}
+
+void TTextPainter::Prepare(std::string_view text, const TFont& font, QImage& scratch) {
+    const TKeptFont& kept = KeptFont(font);
+    QPainter painter(&scratch);
+    painter.setFont(kept.qtFont);
+    painter.setPen(kept.pen);
+    ForEachGlyph(text, [&](std::string_view glyph) {
+        painter.drawStaticText(QPointF(0, 0), KeptGlyph(glyph, kept).layout);
+    });
+}
+
+std::int32_t TTextPainter::Width(std::string_view text, const TFont& font) {
+    const TKeptFont& kept = KeptFont(font);
+    std::int32_t width = 0;
+    ForEachGlyph(text, [&](std::string_view glyph) { width += KeptGlyph(glyph, kept).advance; });
+    return width;
+}
+
+std::int32_t TTextPainter::Height(const TFont& font) { return KeptFont(font).height; }
+
+QPainter& TTextPainter::PainterOn(QImage& image) {
+    ++uses_;
+    for (TImagePainter& kept : painters_) {
+        if (kept.image == &image) {
+            kept.lastUse = uses_;
+            return kept.painter;
+        }
+    }
+    TImagePainter& slot = LeastRecentlyUsed(painters_);
+    if (slot.painter.isActive()) slot.painter.end();
+    slot.painter.begin(&image);
+    slot.image = &image;
+    slot.lastUse = uses_;
+    return slot.painter;
+}
+
+void TTextPainter::Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x,
+                        std::int32_t y) {
+    QPainter& painter = PainterOn(image);
+    const TKeptFont& kept = KeptFont(font);
     // Setting even an equal font makes QPainter copy it; only a different one is set.
-    if (painter_.font() != text.qtFont) painter_.setFont(text.qtFont);
-    painter_.setPen(text.pen);
-    painter_.drawStaticText(QPointF(x, y), text.layout);
+    if (painter.font() != kept.qtFont) painter.setFont(kept.qtFont);
+    painter.setPen(kept.pen);
+    std::int32_t left = x;
+    ForEachGlyph(text, [&](std::string_view glyph) {
+        const TKeptGlyph& laidOut = KeptGlyph(glyph, kept);
+        painter.drawStaticText(QPointF(left, y), laidOut.layout);
+        left += laidOut.advance;
+    });
+}
+
+void TTextPainter::ForgetAllBut(const QImage* kept) {
+    for (TImagePainter& open : painters_) {
+        if (open.image == kept) continue;
+        if (open.painter.isActive()) open.painter.end();
+        open.image = nullptr;
+        open.lastUse = 0;
+    }
 }

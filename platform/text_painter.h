@@ -1,4 +1,4 @@
-// Texts drawn onto an image through one QPainter kept open, each laid out once and kept.
+// Texts drawn onto images glyph by glyph, from layouts made once and kept, through painters kept open.
 #pragma once
 
 #include <QFont>
@@ -12,31 +12,57 @@
 
 #include "platform/canvas.h"
 
-// A text with its font and colour, ready to draw again without laying it out anew.
-struct TLaidOutText {
-    std::string text;
+// A font as Qt draws it, with its pen and the height of one of its lines in field pixels.
+struct TKeptFont {
     TFont font;
     QFont qtFont;
     QPen pen;
-    QStaticText layout;
-    std::int32_t width = 0;   // the text cell in field pixels: the advance of the text,
-    std::int32_t height = 0;  // and the height of a line of the font
+    std::int32_t height = 0;
     std::uint64_t lastUse = 0;
 };
 
-// Keeps the few texts of recent frames (the pause text, the kill count), so that drawing them
-// again allocates nothing; a new text replaces the one unused for longest.
+// One glyph (the UTF-8 bytes of one character) laid out in a face and size.
+struct TKeptGlyph {
+    std::string glyph;  // at most four bytes: never on the heap
+    std::string face;   // as the game names it, short enough to stay off the heap too
+    std::int32_t size = 0;
+    QStaticText layout;
+    std::int32_t advance = 0;  // whole field pixels to the next glyph, so that every glyph
+                               // sits on a whole pixel and Qt keeps one picture of it
+    std::uint64_t lastUse = 0;
+};
+
+// Laying out a text allocates, so texts are drawn from glyphs laid out once: a count whose
+// digits change draws from the same ten layouts. Fonts and glyphs not used for longest give
+// way to new ones.
 class TTextPainter {
 public:
-    explicit TTextPainter(QImage& image);
-
-    const TLaidOutText& LaidOut(std::string_view text, const TFont& font);
-    void Draw(const TLaidOutText& text, std::int32_t x, std::int32_t y);
+    // Lays out the text's glyphs in the font where that was not done yet, and draws each once
+    // onto `scratch`, so that Qt has their pixels at hand for images of its format and density.
+    void Prepare(std::string_view text, const TFont& font, QImage& scratch);
+    // The text's cell in field pixels: the sum of its glyphs' advances, and a line's height.
+    std::int32_t Width(std::string_view text, const TFont& font);
+    std::int32_t Height(const TFont& font);
+    // The text onto `image` with its top-left corner at (x, y).
+    void Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x, std::int32_t y);
+    // Ends painting on every image but `kept` (none if null), since they may be about to go.
+    void ForgetAllBut(const QImage* kept);
 
 private:
-    void LayOut(TLaidOutText& slot, std::string_view text, const TFont& font);
+    // A painter kept open on one image: beginning one allocates, and a bitmap that draws into
+    // the window system's memory goes round a few images, one a frame.
+    struct TImagePainter {
+        const QImage* image = nullptr;
+        QPainter painter;
+        std::uint64_t lastUse = 0;
+    };
 
-    QPainter painter_;
-    std::array<TLaidOutText, 8> texts_;
+    TKeptFont& KeptFont(const TFont& font);
+    TKeptGlyph& KeptGlyph(std::string_view glyph, const TKeptFont& font);
+    QPainter& PainterOn(QImage& image);
+
+    std::array<TImagePainter, 8> painters_;
+    std::array<TKeptFont, 4> fonts_;
+    std::array<TKeptGlyph, 64> glyphs_;
     std::uint64_t uses_ = 0;
 };

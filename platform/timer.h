@@ -1,19 +1,22 @@
 // A periodic timer on the event loop that keeps its average rate exactly.
 #pragma once
 
-#include <QTimer>
+#include <QSocketNotifier>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 
+// The monotonic clock, whose time points a timer's deadlines are set in.
 using TTimerClock = std::chrono::steady_clock;
 
-// After a stall, at most this many events follow at once before the timer takes up its beat.
+// After a stall, the late event is followed at once by at most this many more, so that three
+// come back to back; then the timer takes up its beat again.
 inline constexpr int MaxCatchUpEvents = 2;
 
 // When the event after one that was due at `due` is due, at `now`: one interval after `due`,
 // so a late event is followed by an earlier one and no time is lost; but after a stall of more
-// than an interval only MaxCatchUpEvents come at once, and the beat starts again from there.
+// than an interval only MaxCatchUpEvents more are due at once, and the beat starts again from
+// the last of them.
 TTimerClock::time_point NextDeadline(TTimerClock::time_point due, TTimerClock::time_point now,
                                      std::chrono::milliseconds interval);
 
@@ -23,6 +26,9 @@ TTimerClock::time_point NextDeadline(TTimerClock::time_point due, TTimerClock::t
 class TTimer {
 public:
     TTimer();
+    ~TTimer();
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
 
     std::int32_t Interval() const { return interval_; }
     // Milliseconds; on a running timer it starts the count afresh.
@@ -34,11 +40,13 @@ public:
 
 private:
     void Start();
-    void Fire();
-    void ArmFor(TTimerClock::time_point now);
+    void Expired();
+    void Arm();
+    void Disarm();
 
     std::int32_t interval_ = 1000;
     bool enabled_ = false;
     TTimerClock::time_point due_;  // when the next event is due
-    QTimer qtTimer_;
+    int descriptor_;               // a timerfd on the monotonic clock, armed for due_
+    QSocketNotifier notifier_;     // tells the event loop when the timerfd has expired
 };

@@ -10,7 +10,7 @@ packages=(
   # the sanitizer build and the fuzzer: clang with its sanitizer and libFuzzer run-times
   clang libclang-rt-14-dev
   # the window
-  qt6-base-dev libx11-dev fonts-comic-neue fonts-dejavu-core
+  qt6-base-dev libx11-dev libxcb-shm0-dev fonts-comic-neue fonts-dejavu-core
   # the window natively on Wayland: Qt's Wayland platform plugin
   qt6-wayland
   # the catalogues: Qt's Linguist tools and their CMake functions, and Qt's own catalogues

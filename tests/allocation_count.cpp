@@ -1,45 +1,42 @@
-// The replaced global operator new and delete, and the allocation count they keep.
+// The allocation count: every heap allocation on the main thread, malloc and operator new alike.
 #include "allocation_count.h"
 
-#include <cstdlib>
-#include <new>
+#ifdef ALLOCATIONS_THROUGH_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#include <unistd.h>
+
+#include <cstddef>
+#else
+#include "malloc_counter.h"
+#endif
 
 namespace {
 
-bool counting = false;
-long allocations = 0;
+#ifdef ALLOCATIONS_THROUGH_SANITIZER
+// The sanitizer's allocator stands in for malloc itself; it reports every allocation here.
+long mainThreadCalls = 0;
 
-void* CountedMalloc(std::size_t size) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
+void OnAllocation(const volatile void*, std::size_t) {
+    if (gettid() == getpid()) ++mainThreadCalls;
 }
+void OnRelease(const volatile void*) {}
 
-void* CountedAllocation(std::size_t size) {
-    if (void* p = CountedMalloc(size)) return p;
-    throw std::bad_alloc();
-}
+const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease);
+
+long Calls() { return hooksInstalled != 0 ? mainThreadCalls : 0; }
+#else
+long Calls() { return MainThreadMallocCalls(); }
+#endif
+
+long excluded = 0;  // calls made while a pause stopped the count
+int pauses = 0;     // pauses alive, the outermost of which adds to `excluded`
 
 }  // namespace
 
-TAllocationCount::TAllocationCount() {
-    allocations = 0;
-    counting = true;
+TAllocationCount::TAllocationCount() : start_(Calls()), excludedAtStart_(excluded) {}
+long TAllocationCount::Count() const { return Calls() - start_ - (excluded - excludedAtStart_); }
+
+TAllocationPause::TAllocationPause() : start_(Calls()) { ++pauses; }
+TAllocationPause::~TAllocationPause() {
+    if (--pauses == 0) excluded += Calls() - start_;
 }
-TAllocationCount::~TAllocationCount() { counting = false; }
-long TAllocationCount::Count() const { return allocations; }
-
-TAllocationPause::TAllocationPause() : wasCounting_(counting) { counting = false; }
-TAllocationPause::~TAllocationPause() { counting = wasCounting_; }
-
-// Every form of the plain operators, so that no allocation pairs one of these with a form
-// of some other library (the sanitizers' runtime would report the mismatch).
-void* operator new(std::size_t size) { return CountedAllocation(size); }
-void* operator new[](std::size_t size) { return CountedAllocation(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

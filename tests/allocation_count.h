@@ -1,18 +1,21 @@
-// Counts heap allocations through the global operator new, which any program linking this replaces.
+// Counts the heap allocations of the main thread: malloc, its relatives and operator new.
 #pragma once
 
 // Counts from zero while it lives; the count covers nested work unless a pause stops it.
 class TAllocationCount {
 public:
     TAllocationCount();
-    ~TAllocationCount();
     TAllocationCount(const TAllocationCount&) = delete;
     TAllocationCount& operator=(const TAllocationCount&) = delete;
 
     long Count() const;
+
+private:
+    long start_;
+    long excludedAtStart_;
 };
 
-// Stops the count while it lives, for work inside a counted step that is not the rules' own,
+// Stops every count while it lives, for work inside a counted step that is not the rules' own,
 // such as a modal box of the window.
 class TAllocationPause {
 public:
@@ -22,5 +25,5 @@ public:
     TAllocationPause& operator=(const TAllocationPause&) = delete;
 
 private:
-    bool wasCounting_;
+    long start_;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "allocation_count.h"
 #include "busy_play.h"
@@ -9,21 +10,26 @@
 
 namespace {
 
-// One allocation that the compiler cannot leave out: the pointer escapes through a volatile.
+// One allocation of each kind that the compiler cannot leave out: the pointers escape through
+// volatiles. C allocations count as well as operator new, since Qt's strings and lists use malloc.
 void AllocateOnce() {
     int* volatile p = new int(7);
     delete p;
+    void* volatile q = std::malloc(24);
+    std::free(q);
 }
 
-TEST(AllocationTest, TheCounterSeesAnAllocationUnlessPaused) {
+TEST(AllocationTest, TheCounterSeesAllocationsUnlessPaused) {
     const TAllocationCount count;
     AllocateOnce();
     {
         const TAllocationPause pause;
         AllocateOnce();
+        const TAllocationPause nested;
+        AllocateOnce();
     }
     AllocateOnce();
-    EXPECT_EQ(count.Count(), 2);
+    EXPECT_EQ(count.Count(), 4);
 }
 
 TEST(AllocationTest, BusyPlayAllocatesNothing) {

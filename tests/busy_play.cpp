@@ -32,9 +32,13 @@ void Reload() {
 
 }  // namespace
 
-void PlayBusyTick(std::int64_t tick) {
+void GiveBusyInput(std::int64_t tick) {
     Walk(tick);
     AimAndFire();
     Reload();
+}
+
+void PlayBusyTick(std::int64_t tick) {
+    GiveBusyInput(tick);
     SimulationTick();
 }

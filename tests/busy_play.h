@@ -36,5 +36,8 @@ public:
     int reports = 0;
 };
 
-// Gives the input of one tick's worth of play, then runs the tick. `tick` counts from 0.
+// Gives the input of one tick's worth of play: walks a square, aims at a monster and fires,
+// reloads when the magazine is empty. `tick` counts from 0.
+void GiveBusyInput(std::int64_t tick);
+// That input, then the tick.
 void PlayBusyTick(std::int64_t tick);

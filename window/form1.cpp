@@ -33,6 +33,9 @@ TForm1::TForm1() {
 
     // The rules may call on the window from the first event on.
     SetWindowServices(this);
+    // The buffer exists before the window, the fonts with the application.
+    buffer->SetPixelRatio(PixelRatio());
+    PrepareSceneTexts(buffer->Canvas());
 
     Timer1.SetInterval(30);
     Timer1.OnTimer = [this] { Timer1Timer(); };

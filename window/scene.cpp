@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <string_view>
 
 #include "game/game.h"
 #include "platform/vocabulary.h"
@@ -53,9 +54,11 @@ void SetLargeFont(TCanvas& canvas) {
     canvas.Font.Size = 24;
 }
 
+constexpr std::string_view PauseText = "[paused]";
+
 void DrawPauseText(TCanvas& canvas) {
     SetLargeFont(canvas);
-    canvas.TextOut(230, 180, "[paused]");
+    canvas.TextOut(230, 180, PauseText);
     SetSmallFont(canvas);
 }
 
@@ -81,12 +84,16 @@ void DrawReloadBar(TCanvas& canvas) {
     canvas.Brush.Color = clWhite;
 }
 
+void SetKillCountFont(TCanvas& canvas) {
+    SetLargeFont(canvas);
+    canvas.Font.Color = clMaroon;
+}
+
 void DrawKillCount(TCanvas& canvas) {
     // Decimal digits without a string on the heap: the frame allocates nothing.
     std::array<char, 12> digits;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), kills).ptr;
-    SetLargeFont(canvas);
-    canvas.Font.Color = clMaroon;
+    SetKillCountFont(canvas);
     canvas.TextOut(540, 0, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
     SetSmallFont(canvas);
     canvas.Font.Color = clBlack;
@@ -100,6 +107,15 @@ void CreateBuffer() {
 }
 
 void ReleaseBuffer() { buffer.reset(); }
+
+void PrepareSceneTexts(TCanvas& canvas) {
+    SetLargeFont(canvas);
+    canvas.PrepareText(PauseText);
+    SetKillCountFont(canvas);
+    canvas.PrepareText("0123456789");
+    SetSmallFont(canvas);
+    canvas.Font.Color = clBlack;
+}
 
 void DrawScene(TCanvas& canvas) {
     canvas.FillRect(frameRect);  // the brush is white here: the last frame left it so

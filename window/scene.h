@@ -13,6 +13,10 @@ extern const TRect frameRect;
 void CreateBuffer();
 void ReleaseBuffer();
 
+// Lays out the glyphs of the pause text and of every kill count once, when the application
+// exists, so that no frame of play lays out text.
+void PrepareSceneTexts(TCanvas& canvas);
+
 // Draws the field, the player, the monsters, the bullets, the pause text, the ammunition, the
 // reload bar and the kill count, in that order. Reads the state only; leaves the canvas with a
 // white brush and a black pen, as every frame expects to find it.

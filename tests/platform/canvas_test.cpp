@@ -303,4 +303,76 @@ TEST(CanvasAtPixelRatio2, KeepsFieldCoordinatesAndDrawsAtDeviceResolution) {
               (std::vector<std::string>{" ######## ", " ######## ", "          "}));
 }
 
+// Counts how often the bitmap gave its lent pixels back.
+struct TCountingLender final : TPixelLender {
+    void PixelsReturned(TBitmap&) override { ++returns; }
+    int returns = 0;
+};
+
+QImage StaleMemory(const TBitmap& bitmap, TColor color) {
+    QImage memory(bitmap.Image().size(), QImage::Format_RGB32);
+    memory.fill(ToQColor(color));
+    return memory;
+}
+
+// The window system lends memory whose contents are some older picture; the bitmap's own
+// picture must come with it, or a frame would show stale pixels wherever it did not draw.
+TEST_F(CanvasTest, LentPixelsCarryThePictureOverAndGiveItBack) {
+    canvas.FillRect({0, 0, 40, 30});        // yellow
+    canvas.Rectangle(10, 10, 20, 20);       // a red frame
+    const QImage before = bitmap.Image().copy();
+    TCountingLender lender;
+    QImage first = StaleMemory(bitmap, clBlue);
+    QImage second = StaleMemory(bitmap, clLime);
+
+    bitmap.DrawInto(first, lender);
+    EXPECT_EQ(bitmap.Image().constBits(), first.constBits());
+    EXPECT_EQ(bitmap.Image(), before);  // read before any drawing: carried over
+
+    bitmap.DrawInto(second, lender);
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(5, 0);                     // a drawing that covers a few pixels only
+    canvas.TextOut(0, 2, "8");               // and a text, painted in the lent memory
+    EXPECT_EQ(At(bitmap, 2, 0), clBlack);
+    EXPECT_EQ(At(bitmap, 10, 10), clRed);    // the rest is the picture, not the stale lime
+    EXPECT_EQ(At(bitmap, 39, 29), clYellow);
+
+    // A fill of everything needs nothing carried over; what it leaves is the fill alone.
+    QImage third = StaleMemory(bitmap, clFuchsia);
+    bitmap.DrawInto(third, lender);
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({0, 0, 40, 30});
+    EXPECT_EQ(Picture(bitmap, 0, 0, 40, 30), std::vector<std::string>(30, std::string(40, ' ')));
+
+    canvas.Brush.Color = clRed;
+    canvas.FillRect({0, 0, 1, 1});
+    bitmap.ReturnPixels();
+    EXPECT_EQ(lender.returns, 1);
+    EXPECT_NE(bitmap.Image().constBits(), third.constBits());
+    EXPECT_EQ(At(bitmap, 0, 0), clRed);
+    EXPECT_EQ(At(bitmap, 1, 1), clWhite);
+    // The lent memory may go now: nothing of the bitmap's is left on it.
+    first = second = third = QImage();
+    canvas.TextOut(0, 2, "8");
+    EXPECT_EQ(At(bitmap, 0, 2), clRed);  // the text's box, in its own memory again
+}
+
+TEST(BitmapLentPixels, AreGivenBackWhenTheBitmapGoesOrIsResized) {
+    TCountingLender lender;
+    QImage memory;
+    {
+        TBitmap bitmap;
+        bitmap.SetSize(20, 10);
+        memory = StaleMemory(bitmap, clBlue);
+        bitmap.DrawInto(memory, lender);
+        bitmap.SetSize(30, 10);  // new pixels of its own
+        EXPECT_EQ(lender.returns, 1);
+        EXPECT_EQ(At(bitmap, 25, 5), clWhite);
+        bitmap.SetSize(20, 10);
+        bitmap.DrawInto(memory, lender);
+    }
+    EXPECT_EQ(lender.returns, 2);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "pixels.h"
 #include "platform/bitmap.h"
 #include "platform/form.h"
+#include "shown_picture.h"
 
 namespace {
 
@@ -180,10 +181,11 @@ TEST(FormFrame, FixedSingleFrameHasNoMaximizeButton) {
     }
 }
 
-TEST(FormCanvas, DrawCopiesTheBitmapOntoTheClientArea) {
+TEST(FormCanvas, DrawCopiesTheBitmapOntoTheScreenAtOnce) {
     TForm form;
     form.SetClientWidth(60);
     form.SetClientHeight(40);
+    form.SetColor(clOlive);
     TBitmap bitmap;
     bitmap.SetSize(60, 40);
     bitmap.Canvas().Brush.Color = clBlue;
@@ -191,16 +193,26 @@ TEST(FormCanvas, DrawCopiesTheBitmapOntoTheClientArea) {
     bitmap.Canvas().Brush.Color = clRed;
     bitmap.Canvas().FillRect({0, 0, 1, 1});
 
+    // Not on the screen yet: it takes nothing, and appears in its own colour.
     form.Canvas().Draw(0, 0, bitmap);
-    // A copy: drawing on the bitmap afterwards leaves the window as it was.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FromPixel(ShownPicture(form).pixel(0, 0)), clOlive);
+
+    // Shown without waiting for the event loop, and a copy: drawing on the bitmap afterwards,
+    // or the window painting itself again, leaves the screen as it was.
+    form.Canvas().Draw(0, 0, bitmap);
     bitmap.Canvas().Brush.Color = clLime;
     bitmap.Canvas().FillRect({0, 0, 60, 40});
-    QImage shown = form.grab().toImage();
+    QImage shown = ShownPicture(form);
     EXPECT_EQ(FromPixel(shown.pixel(0, 0)), clRed);
     EXPECT_EQ(FromPixel(shown.pixel(59, 39)), clBlue);
+    form.repaint();
+    EXPECT_EQ(ShownPicture(form), shown);
 
     form.Canvas().Draw(10, 5, bitmap);
-    shown = form.grab().toImage();
+    shown = ShownPicture(form);
     EXPECT_EQ(FromPixel(shown.pixel(0, 0)), clRed);
     EXPECT_EQ(FromPixel(shown.pixel(9, 4)), clBlue);
     EXPECT_EQ(FromPixel(shown.pixel(10, 5)), clLime);

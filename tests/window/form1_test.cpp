@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 #include "game_window.h"
+#include "shown_picture.h"
 #include "modal_box.h"
 #include "pixels.h"
 #include "window/scene.h"
@@ -44,7 +45,7 @@ TEST_F(GameWindow, TimersDriveTheTickAndTheFrame) {
     const std::uint32_t before = spawnTimer;
     EXPECT_TRUE(QTest::qWaitFor([&] { return spawnTimer >= before + 100; }, 5000));
     QTest::qWait(100);
-    const QImage shown = form->grab().toImage();
+    const QImage shown = ShownPicture(*form);
     EXPECT_EQ(FromPixel(shown.pixel(285, 266)), clBlack);
     EXPECT_EQ(FromPixel(shown.pixel(100, 300)), clWhite);
 }

@@ -1,7 +1,14 @@
-// Frames of busy play allocate nothing after the first: shapes, texts and the copy to the window.
+// Play allocates nothing after start-up: frames with shapes, texts and the way to the screen,
+// and a few seconds of the real event loop with input, kills and reports.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+
 #include "allocation_count.h"
+#include "busy_play.h"
 #include "game/game.h"
 #include "game_window.h"
 
@@ -26,19 +33,132 @@ void FillTheField() {
     kills = 42;
 }
 
+// The offscreen platform's presentation (its backing store's flush) makes a region at every
+// call; that much a frame may allocate here, counted on its own. On X11 the frames go round
+// it, and nothing is allocated at all.
+long AllocationsOfOneFlush(TForm& form) {
+    const QRegion whole(form.rect());
+    form.backingStore()->flush(whole, form.windowHandle());
+    const TAllocationCount count;
+    form.backingStore()->flush(whole, form.windowHandle());
+    return count.Count();
+}
+
 TEST_F(GameWindow, FramesAfterTheFirstAllocateNothing) {
     form->SetSimulationTimer(false);
     FillTheField();
     form->Timer1Timer();
+    const long perFlush = AllocationsOfOneFlush(*form);
     long allocations = 0;
-    for (int frame = 0; frame < 200; ++frame) {
+    constexpr int Frames = 200;
+    for (int frame = 0; frame < Frames; ++frame) {
         for (std::int32_t k = 1; k <= MaxMonsters; ++k) monsters[static_cast<std::size_t>(k)].x += 0.5;
         reloadTimer = static_cast<std::uint32_t>(frame * 7);
+        kills = frame * 3;  // new digits in every frame, all inside the field
         const TAllocationCount count;
-        form->Timer1Timer();  // the scene into the buffer, and the buffer onto the window
+        form->Timer1Timer();  // the scene into the buffer, and the buffer onto the screen
         allocations += count.Count();
     }
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations, Frames * perFlush);
+}
+
+// The window's services, except that a report is answered Yes at once: the box is a dialog,
+// which may allocate, and play goes on with a new game.
+class TAnswerYes final : public TWindowServices {
+public:
+    explicit TAnswerYes(TForm1& form) : form_(form) {}
+    void SetSimulationTimer(bool enabled) override { form_.SetSimulationTimer(enabled); }
+    std::int32_t TickLength() const override { return form_.TickLength(); }
+    TReportAnswer ShowReport(std::string_view) override {
+        ++reports;
+        return TReportAnswer::Yes;
+    }
+    void ShowHelp(std::string_view, std::string_view) override {}
+    void EndProgram() override {}
+
+    int reports = 0;
+
+private:
+    TForm1& form_;
+};
+
+// The event loop for a given time: timers, input and paint as the program runs them. The loop
+// and its end are made before it runs, so that a count around Run sees only what runs in it.
+class TTimedEventLoop {
+public:
+    explicit TTimedEventLoop(std::chrono::milliseconds time) {
+        end_.setSingleShot(true);
+        end_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&end_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+        end_.start(time);
+    }
+    void Run() { loop_.exec(); }
+
+private:
+    QEventLoop loop_;
+    QTimer end_;
+};
+
+void RunEventLoop(std::chrono::milliseconds time) { TTimedEventLoop(time).Run(); }
+
+TEST_F(GameWindow, PlayInTheEventLoopAllocatesNothing) {
+    TAnswerYes services(*form);
+    SetWindowServices(&services);
+    TSeededRandom seeded(7);
+    SetRandomSource(&seeded);
+    SetUpGame();
+    // A row of monsters walking in from the right: the player shoots some, the rest catch it.
+    for (std::int32_t k = 1; k <= 8; ++k) {
+        monsters[static_cast<std::size_t>(k)] =
+            Tmonster{.dx = -15, .dy = 0, .radius = 12, .speed = 2, .x = player.x + 60.0 + 30 * k,
+                     .y = player.y, .color = clRed};
+    }
+    monsterCount = 8;
+    int ticks = 0;
+    int frames = 0;
+    int killChanges = 0;
+    // The scripted player's input before each tick, in crowded waves, so that monsters die and
+    // games end within the time.
+    form->Timer2.OnTimer = [&] {
+        if (spawnLevel < 40) spawnLevel = 40;
+        GiveBusyInput(ticks++);
+        const std::int32_t killsBefore = kills;
+        form->Timer2Timer();
+        killChanges += kills != killsBefore;
+    };
+    // A frame's own allocations are those of the offscreen flush, one region or two each time:
+    // they are counted apart, and everything else must allocate nothing.
+    long frameAllocations = 0;
+    form->Timer1.OnTimer = [&] {
+        ++frames;
+        const TAllocationCount frame;
+        form->Timer1Timer();
+        frameAllocations += frame.Count();
+    };
+    RunEventLoop(std::chrono::milliseconds(500));  // the first frames and glyphs
+    const long perFlush = AllocationsOfOneFlush(*form);
+    const int framesBefore = frames;
+    const int ticksBefore = ticks;
+    const int reportsBefore = services.reports;
+    frameAllocations = 0;
+    long allocations = 0;
+    {
+        TTimedEventLoop play(std::chrono::seconds(2));
+        const TAllocationCount count;
+        play.Run();
+        allocations = count.Count();
+    }
+    const int framesCounted = frames - framesBefore;
+    SetWindowServices(form.get());
+    SetRandomSource(&random);
+
+    EXPECT_EQ(allocations - frameAllocations, 0);
+    EXPECT_LE(frameAllocations, 2 * framesCounted * perFlush);
+    // It was play: the timers ran, monsters died and games ended.
+    EXPECT_GT(ticks - ticksBefore, 50);
+    EXPECT_GT(framesCounted, 30);
+    EXPECT_GT(killChanges, 3);
+    EXPECT_GT(services.reports - reportsBefore, 0);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "game_window.h"
 #include "pixels.h"
 #include "mixed_blocks.h"
+#include "shown_picture.h"
 #include "platform/color.h"
+#include "window/scene.h"
 
 namespace {
 
@@ -22,8 +24,12 @@ TEST_F(GameWindow, FrameAtRatio2HasTwiceThePixelsInTheSamePlaces) {
     player.aimY = -16;
 
     form->Timer1Timer();
-    const QImage shown = form->grab().toImage();
+    const QImage shown = buffer->Image();
     ASSERT_EQ(shown.size(), QSize(1200, 800));
+    // The window got those device pixels as they are. The offscreen platform hands out only the
+    // window's size in them, the top-left quarter, but that is enough to see the copy is exact.
+    const QImage presented = ShownPicture(*form);
+    EXPECT_EQ(presented.convertToFormat(shown.format()), shown.copy(QRect(QPoint(0, 0), presented.size())));
     auto at = [&](int x, int y) { return FromPixel(shown.pixel(x, y)); };
     // The outline's left edge: field pixel 285 is device pixels 570 and 571.
     EXPECT_EQ(at(569, 532), clWhite);

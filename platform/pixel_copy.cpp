@@ -1,0 +1,42 @@
+// Copying the pixels of one 32-bit picture into another, clipped.
+#include "platform/pixel_copy.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The target is read next by the window system, not by us: streaming stores write it without
+// first fetching its old contents into the cache, which saves about a fifth of the copy.
+void CopyRow(const QRgb* from, QRgb* to, int pixels) {
+    int k = 0;
+#ifdef __SSE2__
+    for (; k < pixels && (reinterpret_cast<std::uintptr_t>(to + k) & 15) != 0; ++k) to[k] = from[k];
+    for (; k + 4 <= pixels; k += 4) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+    }
+#endif
+    std::copy(from + k, from + pixels, to + k);
+}
+
+}  // namespace
+
+void CopyPixels(const QImage& picture, QImage& target, QPoint offset) {
+    const int left = std::max(offset.x(), 0);
+    const int right = std::min(offset.x() + picture.width(), target.width());
+    const int top = std::max(offset.y(), 0);
+    const int bottom = std::min(offset.y() + picture.height(), target.height());
+    for (int row = top; row < bottom && left < right; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
+        CopyRow(from + (left - offset.x()), to + left, right - left);
+    }
+#ifdef __SSE2__
+    _mm_sfence();  // every pixel is in memory before the window system is told to read them
+#endif
+}

@@ -1,0 +1,9 @@
+// Copying the pixels of one 32-bit picture into another, clipped.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+// Copies `picture` into `target` with its top-left corner at `offset` (device pixels), row by
+// row and clipped to the target; both hold 32-bit pixels at the same density.
+void CopyPixels(const QImage& picture, QImage& target, QPoint offset);
