@@ -7,6 +7,7 @@
 
 #include "pixels.h"
 #include "platform/bitmap.h"
+#include "platform/color.h"
 
 namespace {
 

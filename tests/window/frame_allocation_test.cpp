@@ -69,7 +69,7 @@ public:
     explicit TAnswerYes(TForm1& form) : form_(form) {}
     void SetSimulationTimer(bool enabled) override { form_.SetSimulationTimer(enabled); }
     std::int32_t TickLength() const override { return form_.TickLength(); }
-    TReportAnswer ShowReport(std::string_view) override {
+    TReportAnswer ShowReport(std::string_view, std::int32_t, std::int32_t) override {
         ++reports;
         return TReportAnswer::Yes;
     }
