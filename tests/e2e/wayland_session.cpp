@@ -256,6 +256,9 @@ void TWaylandGame::MoveTo(int x, int y) const {
 
 void TWaylandGame::ClickAt(int x, int y) const {
     MoveTo(x, y);
+    // The window takes the pointer when the compositor says it entered; on a busy machine a
+    // press sent hard on the move can come before the game has seen that.
+    QThread::msleep(200);
     compositor_.Click(QStringLiteral("left"));
 }
 
