@@ -41,7 +41,9 @@ void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
     form_.ShowPicture(x, y, bitmap);
 }
 
-TForm::TForm() : color_(ToQColor(clBtnFace)) {
+TForm::TForm()
+    : color_(ToQColor(clBtnFace)),
+      storeClearsPaintedRegion_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     // Movement without a pressed button reaches a widget only with tracking on.
     setMouseTracking(true);
     // The picture covers the whole client area, so Qt need not clear it first.
@@ -210,7 +212,12 @@ void TForm::PresentInBackingStore(const TBitmap& bitmap, QPoint offset) {
     QBackingStore* store = backingStore();
     if (store == nullptr) return;
     if (clientRegion_.boundingRect() != rect()) clientRegion_ = QRegion(rect());
-    store->beginPaint(clientRegion_);
+    // Qt's Wayland backing store gives its buffers an alpha channel and first clears the region a
+    // paint begins with to transparent: a full-frame fill that the picture's opaque pixels
+    // overwrite at once. There the paint begins with no region; what a picture leaves uncovered
+    // keeps the one before, which the store carries over into every buffer it paints in.
+    // Elsewhere the region is needed: X11's store waits on it until the server has read it.
+    store->beginPaint(storeClearsPaintedRegion_ ? QRegion() : clientRegion_);
     QPaintDevice* device = store->paintDevice();
     auto* target = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     if (target != nullptr && TakesRgb32Pixels(target->format()) &&

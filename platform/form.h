@@ -104,6 +104,7 @@ private:
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     QColor color_;
+    bool storeClearsPaintedRegion_;  // the backing store clears the region a paint begins with
     THeldKeys heldKeys_;
     QPointer<QWindow> minimiseWatched_;  // the native window whose minimising raises OnHide
     QRegion clientRegion_;        // the whole client area, made again only when its size changes

@@ -29,6 +29,14 @@ on_wayland() {
     scripts/sway-run env QT_QPA_PLATFORM=wayland "$@"
 }
 
+# The game's process CPU per second over the naive reference's, from their outputs.
+cpu_ratio() {
+  local game naive
+  game=$(awk '$2 == "cpu_ms_per_second" {print $3}' "$1")
+  naive=$(awk '$2 == "cpu_ms_per_second" {print $3}' "$2")
+  awk -v g="$game" -v n="$naive" 'BEGIN {printf "%.3f\n", g / n}'
+}
+
 # The game and the naive reference at the same time, so that both see the same machine.
 for round in $(seq "$rounds"); do
   echo "== round $round of $rounds under Xvfb"
@@ -40,21 +48,19 @@ done
 echo "== offscreen, no window system"
 QT_QPA_PLATFORM=offscreen LD_PRELOAD="$counter" build-bench/bench/cadence 2>/dev/null | grep -v '^='
 if [ -x scripts/sway-run ]; then
-  echo "== on Wayland (headless sway)"
-  on_wayland build-bench/bench/cadence 2>/dev/null | grep -v '^='
+  echo "== on Wayland (headless sway), the game and the naive reference at the same time"
+  on_wayland build-bench/bench/cadence >"$out/game.wayland" 2>/dev/null &
+  on_wayland build-bench/bench/naive_reference >"$out/naive.wayland" 2>/dev/null &
+  wait
+  grep -hv '^=' "$out/game.wayland" "$out/naive.wayland"
+  echo "  process CPU per second ÷ the naive reference's: $(cpu_ratio "$out/game.wayland" "$out/naive.wayland")"
 else
   echo "== on Wayland: not measured here (no scripts/sway-run)"
 fi
 
 # A figure of every round, "= name value" lines in the programs' output.
 values() { for round in $(seq "$rounds"); do awk -v k="$2" '$1 == "=" && $2 == k {print $3}' "$out/$1.$round"; done; }
-ratios() {
-  for round in $(seq "$rounds"); do
-    game=$(awk '$2 == "cpu_ms_per_second" {print $3}' "$out/game.$round")
-    naive=$(awk '$2 == "cpu_ms_per_second" {print $3}' "$out/naive.$round")
-    awk -v g="$game" -v n="$naive" 'BEGIN {printf "%.3f\n", g / n}'
-  done
-}
+ratios() { for round in $(seq "$rounds"); do cpu_ratio "$out/game.$round" "$out/naive.$round"; done; }
 median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 row() {
   local all
