@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "busy_play.h"
+#include "play_again.h"
 #include "game/game.h"
 #include "platform/application.h"
 #include "process_use.h"
@@ -26,28 +27,6 @@ using TMilliseconds = std::chrono::duration<double, std::milli>;
 // The first second is left out: the window appears and the fonts are loaded then.
 constexpr std::chrono::seconds WarmUp{1};
 constexpr std::chrono::seconds Measured{10};
-
-// The window's own services, except that a report is answered Yes at once without a box: a
-// caught player starts a new game, as a player pressing Yes would, and the ticks go on.
-class TPlayAgain final : public TWindowServices {
-public:
-    explicit TPlayAgain(TForm1& form) : form_(form) {}
-    void SetSimulationTimer(bool enabled) override { form_.SetSimulationTimer(enabled); }
-    std::int32_t TickLength() const override { return form_.TickLength(); }
-    TReportAnswer ShowReport(std::string_view, std::int32_t, std::int32_t) override {
-        ++games;
-        return TReportAnswer::Yes;
-    }
-    void ShowHelp(std::string_view caption, std::string_view text) override {
-        form_.ShowHelp(caption, text);
-    }
-    void EndProgram() override { form_.EndProgram(); }
-
-    int games = 1;
-
-private:
-    TForm1& form_;
-};
 
 // The CPU time the calling thread has used.
 double ThreadCpuMs() {
@@ -191,6 +170,6 @@ int main(int argc, char** argv) {
     ReleaseBuffer();
     SetRandomSource(nullptr);
     Report(ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
-           playAgain.games, from, to, ticks.CpuMsWithin(from.wall), frames.CpuMsWithin(from.wall));
+           1 + playAgain.reports, from, to, ticks.CpuMsWithin(from.wall), frames.CpuMsWithin(from.wall));
     return status;
 }

@@ -11,6 +11,7 @@
 #include "busy_play.h"
 #include "game/game.h"
 #include "game_window.h"
+#include "play_again.h"
 
 namespace {
 
@@ -62,26 +63,6 @@ TEST_F(GameWindow, FramesAfterTheFirstAllocateNothing) {
     EXPECT_EQ(allocations, Frames * perFlush);
 }
 
-// The window's services, except that a report is answered Yes at once: the box is a dialog,
-// which may allocate, and play goes on with a new game.
-class TAnswerYes final : public TWindowServices {
-public:
-    explicit TAnswerYes(TForm1& form) : form_(form) {}
-    void SetSimulationTimer(bool enabled) override { form_.SetSimulationTimer(enabled); }
-    std::int32_t TickLength() const override { return form_.TickLength(); }
-    TReportAnswer ShowReport(std::string_view, std::int32_t, std::int32_t) override {
-        ++reports;
-        return TReportAnswer::Yes;
-    }
-    void ShowHelp(std::string_view, std::string_view) override {}
-    void EndProgram() override {}
-
-    int reports = 0;
-
-private:
-    TForm1& form_;
-};
-
 // The event loop for a given time: timers, input and paint as the program runs them. The loop
 // and its end are made before it runs, so that a count around Run sees only what runs in it.
 class TTimedEventLoop {
@@ -102,7 +83,7 @@ private:
 void RunEventLoop(std::chrono::milliseconds time) { TTimedEventLoop(time).Run(); }
 
 TEST_F(GameWindow, PlayInTheEventLoopAllocatesNothing) {
-    TAnswerYes services(*form);
+    TPlayAgain services(*form);
     SetWindowServices(&services);
     TSeededRandom seeded(7);
     SetRandomSource(&seeded);
