@@ -10,7 +10,7 @@
 #include "busy_play.h"
 #include "game/game.h"
 #include "platform/color.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/vocabulary.h"
 #include "process_use.h"
 

@@ -1,11 +1,11 @@
 // The application: its start, the main window, the event loop and its end.
 #include "platform/application.h"
 
-#include "platform/box_copy.h"
-#include "platform/display.h"
-#include "platform/key_repeat.h"
-#include "platform/modal_close.h"
-#include "platform/wayland_exit.h"
+#include "platform/desktop/box_copy.h"
+#include "platform/desktop/display.h"
+#include "platform/x11/key_repeat.h"
+#include "platform/x11/modal_close.h"
+#include "platform/wayland/exit.h"
 
 namespace {
 QString ToQString(std::string_view text) {

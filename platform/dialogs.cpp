@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/form.h"
-#include "platform/held_keys.h"
+#include "platform/desktop/held_keys.h"
 
 namespace {
 

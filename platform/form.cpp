@@ -12,11 +12,11 @@
 
 #include "platform/bitmap.h"
 #include "platform/color.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/keys.h"
 #include "platform/pixel_copy.h"
 #include "platform/vocabulary.h"
-#include "platform/x11_presenter.h"
+#include "platform/x11/presenter.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/held_keys.h"
+#include "platform/desktop/held_keys.h"
 #include "platform/vocabulary.h"
 
 class TBitmap;

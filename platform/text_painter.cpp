@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/color.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/vocabulary.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/translations.h"
+#include "platform/desktop/translations.h"
 
 const char* const ReportSource = QT_TRANSLATE_N_NOOP(
     "Report",

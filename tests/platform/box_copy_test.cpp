@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "modal_box.h"
-#include "platform/box_copy.h"
+#include "platform/desktop/box_copy.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 

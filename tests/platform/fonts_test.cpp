@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game_window.h"
 #include "modal_box.h"
 #include "platform/dialogs.h"
-#include "platform/translations.h"
+#include "platform/desktop/translations.h"
 #include "window/translated_texts.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Keys held down on a form, and keeping those from answering a box that opens under them.
-#include "platform/held_keys.h"
+#include "platform/desktop/held_keys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

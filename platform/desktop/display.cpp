@@ -1,5 +1,5 @@
 // Whether there is a display to open windows on, asked before Qt, which aborts without one.
-#include "platform/display.h"
+#include "platform/desktop/display.h"
 
 #include <QtGlobal>
 #include <cstdio>

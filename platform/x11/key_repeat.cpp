@@ -1,5 +1,5 @@
 // How a held key repeats on X11: as presses only, which is what the game's key table expects.
-#include "platform/key_repeat.h"
+#include "platform/x11/key_repeat.h"
 
 #include <QGuiApplication>
 

@@ -1,5 +1,5 @@
 // Ctrl+C in a message box copies the box as text, as the message boxes of Windows do.
-#include "platform/box_copy.h"
+#include "platform/desktop/box_copy.h"
 
 #include <QAbstractButton>
 #include <QApplication>

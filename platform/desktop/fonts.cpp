@@ -1,5 +1,5 @@
 // The fonts the game names, as fonts installed on this system.
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

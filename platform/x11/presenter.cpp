@@ -1,6 +1,6 @@
 // Pictures shown on an X11 window from shared memory of our own, with no round trip to the
 // server and nothing allocated per picture.
-#include "platform/x11_presenter.h"
+#include "platform/x11/presenter.h"
 
 #include <QGuiApplication>
 #include <QWidget>

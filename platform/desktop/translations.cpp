@@ -1,5 +1,5 @@
 // The catalogues of the player's language, the game's own and Qt's, installed for the application.
-#include "platform/translations.h"
+#include "platform/desktop/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Closing a window that a modal box blocks, on X11: the window manager's request is passed on.
-#include "platform/modal_close.h"
+#include "platform/x11/modal_close.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Ending the program on Wayland without Qt's teardown of the connection, which can hang.
-#include "platform/wayland_exit.h"
+#include "platform/wayland/exit.h"
 
 #include <QGuiApplication>
 #include <cstdio>
