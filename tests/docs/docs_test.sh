@@ -7,7 +7,7 @@ set -euo pipefail
 # Headings and their anchors are compared letter by letter, Cyrillic ones too.
 export LC_ALL=C.UTF-8
 
-: "${SOURCE_DIR:?}" "${BUILD_DIR:?}" "${GAME_BINARY:?}" "${CMAKE:?}" "${CTEST:?}"
+: "${SOURCE_DIR:?}" "${BUILD_DIR:?}" "${GAME_BINARY:?}" "${VERSION:?}" "${CMAKE:?}" "${CTEST:?}"
 cd "$SOURCE_DIR"
 pages=(README.md docs/*.md)
 
@@ -116,6 +116,13 @@ check_commands() {
   for pattern in $(grep -E '(^| )ctest ' <<<"$text" | grep -oE -- ' -R [^ ]+' | cut -d' ' -f3 | sort -u); do
     selected=$("$CTEST" --test-dir "$BUILD_DIR" -N -R "$pattern" | sed -nE 's/^Total Tests: ([0-9]+)$/\1/p')
     [ "${selected:-0}" -gt 0 ] || fail "the pages run 'ctest -R $pattern', which selects no test"
+  done
+
+  # The package's file name carries the project's version.
+  local named package
+  package=circle-shooter_${VERSION}_$(dpkg --print-architecture).deb
+  for named in $(grep -ohE 'circle-shooter_[^_ ]+_[a-z0-9]+\.deb' "${pages[@]}" | sort -u); do
+    [ "$named" = "$package" ] || fail "the pages name the package '$named', but the build makes $package"
   done
 
   # The game's options the README names run without a display and answer on standard output.
