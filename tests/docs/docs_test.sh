@@ -52,7 +52,7 @@ check_links() {
       if [ -n "$anchor" ]; then
         if [[ "$file" != *.md ]]; then
           fail "$page links to '$target', an anchor in a file that is not a page"
-        elif ! anchors "$file" | grep -qxF -- "$anchor"; then
+        elif ! grep -qxF -- "$anchor" <<<"$(anchors "$file")"; then
           fail "$page links to '$target', but $file has no heading with the anchor '$anchor'"
         fi
       fi
@@ -105,10 +105,11 @@ check_commands() {
   # The presets, targets and test selections the pages name, in their blocks and inline.
   local text name pattern selected
   text=$(for page in "${pages[@]}"; do shell_lines "$page"; code_spans "$page"; done)
+  local presets targets
+  presets=$("$CMAKE" --list-presets=all)
   for name in $(grep -oE -- '--preset [A-Za-z0-9_-]+' <<<"$text" | cut -d' ' -f2 | sort -u); do
-    "$CMAKE" --list-presets=all | grep -qF "\"$name\"" || fail "the pages name the preset '$name', which CMakePresets.json lacks"
+    grep -qF "\"$name\"" <<<"$presets" || fail "the pages name the preset '$name', which CMakePresets.json lacks"
   done
-  local targets
   targets=$("$CMAKE" --build "$BUILD_DIR" --target help)
   for name in $(grep -oE -- '--target [A-Za-z0-9_.-]+' <<<"$text" | cut -d' ' -f2 | sort -u); do
     grep -qE "^(\.\.\. )?$name(:| |\$)" <<<"$targets" || fail "the pages name the target '$name', which the build lacks"
