@@ -126,13 +126,18 @@ check_commands() {
     [ "$named" = "$package" ] || fail "the pages name the package '$named', but the build makes $package"
   done
 
-  # The game's options the README names run without a display and answer on standard output.
-  local option output status
-  for option in $(grep -oE 'circle-shooter --?[a-z][a-z-]*' README.md | cut -d' ' -f2 | sort -u); do
+  # The README's `circle-shooter --help` and `--version` run without a display and answer on
+  # standard output, and every option the README names is one that the help lists.
+  local option output status help=
+  for option in --help --version; do
     status=0
     output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$GAME_BINARY" "$option" 2>&1) || status=$?
-    [ "$status" -eq 0 ] && [ -n "$output" ] ||
-      fail "'circle-shooter $option', which the README names, ends with status $status: $output"
+    [ "$status" -eq 0 ] && [ -n "$output" ] || fail "'circle-shooter $option' ends with status $status: $output"
+    [ "$option" = --help ] && help=$output
+  done
+  for option in $(grep -oE 'circle-shooter --?[a-z][a-z-]*' README.md | cut -d' ' -f2 | sort -u); do
+    grep -qE -- "^ +(-[a-z], )?$option( |,|=|\$)" <<<"$help" ||
+      fail "the README names 'circle-shooter $option', which 'circle-shooter --help' does not list"
   done
 }
 
