@@ -96,6 +96,8 @@ std::optional<std::string> DisplayFault(int argc, char** argv) {
     return faults;
 }
 
+void LeaveTriedDisplays() { LeaveXDisplay(); }
+
 void RequireDisplay(int argc, char** argv, std::string_view name) {
     std::string fault;
     if (!DisplayNamed(argc, argv)) {

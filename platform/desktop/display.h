@@ -22,8 +22,12 @@ struct TQtPlatforms {
 TQtPlatforms QtPlatforms(int argc, char** argv);
 
 // Why no window can open: the display of each platform Qt would try cannot be reached. Nothing
-// when one of them can, or when one is a platform whose display only Qt can try.
+// when one of them can, or when one is a platform whose display only Qt can try. An X display
+// reached stays connected until LeaveTriedDisplays, for Qt to connect to it in the meantime.
 std::optional<std::string> DisplayFault(int argc, char** argv);
+
+// Once Qt has connected to its display: leaves the displays DisplayFault connected to.
+void LeaveTriedDisplays();
 
 // Without a display, or with none that can be reached, says so in one line on standard error and
 // ends the program with status 1. `name` is the program's name.

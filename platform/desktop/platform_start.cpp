@@ -50,6 +50,7 @@ TPlatformStart::TPlatformStart(int argc, char** argv, std::string_view name) {
 }
 
 void TPlatformStart::Started() {
+    LeaveTriedDisplays();
     qInstallMessageHandler(handlerBefore);
     for (const THeldMessage& message : heldMessages) {
         const QMessageLogContext context(Part(message.file), message.line, Part(message.function),

@@ -14,7 +14,7 @@ public:
     TPlatformStart(const TPlatformStart&) = delete;
     TPlatformStart& operator=(const TPlatformStart&) = delete;
 
-    // Qt's platform has started: the messages held back go out as they would have, and Qt's
-    // messages go out directly again.
+    // Qt's platform has started: the displays tried are left, the messages held back go out as
+    // they would have, and Qt's messages go out directly again.
     void Started();
 };

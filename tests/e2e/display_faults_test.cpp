@@ -102,4 +102,24 @@ TEST(DisplayFaults, QtsOwnOptionsNameTheDisplayToOpenOn) {
     }
 }
 
+// The game tries the X display before Qt connects to it. An X server resets itself when its last
+// client leaves and refuses connections meanwhile, so on a server with no other client (Xvfb
+// with the game alone, as under xvfb-run) that try must not leave before Qt is connected. A start
+// that goes wrong ends within a second with status 1; one in a dozen did when it left.
+TEST(DisplayFaults, AnXServerWithNoOtherClientIsReachedAtEveryStart) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    const QProcessEnvironment environment = DesktopEnvironment(server, QStringLiteral("C.UTF-8"));
+    for (int start = 1; start <= 20; ++start) {
+        SCOPED_TRACE(start);
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(GAME_BINARY), QStringList());
+        ASSERT_TRUE(game.waitForStarted(10000));
+        EXPECT_FALSE(game.waitForFinished(1000)) << game.readAllStandardError().toStdString();
+        game.kill();
+        game.waitForFinished(10000);
+    }
+}
+
 }  // namespace
