@@ -3,6 +3,8 @@
 # Usage: packaging_test.sh install|desktop-entry|metainfo|manual-page|deb|lintian|hardening|version;
 # the settings come from the environment (see CMakeLists.txt beside this file).
 set -euo pipefail
+# Output is matched once captured: under pipefail, a grep -q that leaves a pipe at its first match
+# would fail the pipeline through the writer's SIGPIPE.
 
 : "${SOURCE_DIR:?}" "${BUILD_DIR:?}" "${WORK_DIR:?}" "${CONFIG?}" "${VERSION:?}" "${GAMESDIR:?}" "${DATADIR:?}"
 : "${MANDIR:?}" "${HARDENED:?}" "${CMAKE:?}" "${CPACK:?}" "${GAME_BINARY?}"
@@ -81,7 +83,7 @@ check_install() {
   local binary=$stage/$prefix/$GAMESDIR/$app
   if [ -f "$binary" ]; then
     [ -x "$binary" ] || fail "$GAMESDIR/$app is not executable"
-    file -b "$binary" | grep -q '^ELF .* executable' || fail "$GAMESDIR/$app is not an ELF executable: $(file -b "$binary")"
+    grep -q '^ELF .* executable' <<<"$(file -b "$binary")" || fail "$GAMESDIR/$app is not an ELF executable: $(file -b "$binary")"
     ! ldd "$binary" | grep 'not found' || fail "the installed binary needs libraries that are not installed"
   fi
 
@@ -215,13 +217,13 @@ check_deb() {
   for package in libqt6widgets6 libstdc++6 fonts-comic-neue fonts-dejavu-core qt6-qpa-plugins; do
     grep -qx "$package" "$WORK_DIR/depends" || fail "Depends lacks $package: $(dpkg-deb -f "$deb" Depends)"
   done
-  dpkg-deb -f "$deb" Recommends | depends_groups | grep -qx qt6-wayland ||
+  grep -qx qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends | depends_groups)" ||
     fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
   # This machine runs the game, so each dependency must be met by a package installed here.
   while read -r group; do
     installed=no
     for package in $group; do
-      if dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      if grep -q 'install ok installed' <<<"$(dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null)"; then
         installed=yes
       fi
     done
@@ -245,7 +247,7 @@ check_deb() {
   [ -z "$sections" ] || fail "the packaged binary is not stripped: it has $sections"
   case "$CONFIG" in
     Debug | RelWithDebInfo)
-      readelf -SW "$GAME_BINARY" | grep -q ' \.debug_info ' || fail "the $CONFIG build of the game has no debug information" ;;
+      grep -q ' \.debug_info ' <<<"$(readelf -SW "$GAME_BINARY")" || fail "the $CONFIG build of the game has no debug information" ;;
   esac
 
   if [ "$failures" -eq 0 ]; then
