@@ -19,7 +19,7 @@ TApplication::TDisplayCheck::TDisplayCheck(int argc, char** argv, std::string_vi
 
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
     : displayCheck_(argc, argv, name), qtApplication_(argc, argv),
-      translations_(name, CatalogueFolder(name)) {
+      translations_(name, QString::fromLatin1(BuiltInCatalogues)) {
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));

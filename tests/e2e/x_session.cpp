@@ -43,7 +43,7 @@ std::optional<QString> TXServer::Run(const QString& program, const QStringList& 
     return RunToEnd(program, arguments, environment, patienceMs);
 }
 
-TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
+TGame::TGame(const TXServer& server, const QString& locale, const QString& binary) : server_(server) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
     for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "LANGUAGE",
@@ -52,7 +52,7 @@ TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
     }
     environment.insert(QStringLiteral("LANG"), locale);
     process_.setProcessEnvironment(environment);
-    process_.start(QStringLiteral(GAME_BINARY), QStringList());
+    process_.start(binary, QStringList());
 }
 
 TGame::~TGame() {

@@ -31,7 +31,9 @@ private:
 class TGame {
 public:
     // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
-    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"));
+    // `binary` is the built game or a copy of it.
+    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"),
+                   const QString& binary = QStringLiteral(GAME_BINARY));
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;

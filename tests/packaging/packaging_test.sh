@@ -19,8 +19,6 @@ appstream_id=example.circle_shooter.CircleShooter
 expected_files=(
   "$GAMESDIR/$app"
   "$DATADIR/applications/$app.desktop"
-  "$DATADIR/$app/translations/${app}_en.qm"
-  "$DATADIR/$app/translations/${app}_ru.qm"
   "$DATADIR/doc/$app/changelog.gz"
   "$DATADIR/doc/$app/copyright"
   "$DATADIR/icons/hicolor/scalable/apps/$app.svg"
