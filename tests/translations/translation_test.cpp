@@ -166,8 +166,10 @@ TEST_F(DesktopLanguage, ReportWithItsNumbersAndButtons) {
     }
 }
 
-// Presses `key` in the open box, where the keyboard's focus is, as a player types it.
+// Presses `key` in the open box, where the keyboard's focus is, as a player types it. Keys reach
+// only the active window, and a button's accelerator answers only there.
 void Press(QMessageBox& box, QKeyCombination key) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
     QWidget* focused = box.focusWidget() != nullptr ? box.focusWidget() : &box;
     // A letter carries its text, Cyrillic ones too, which keyClick cannot give.
     const QChar letter(static_cast<char16_t>(key.key()));
