@@ -1,0 +1,71 @@
+// The program's --verify: the replay on a stage that waits for nothing, and its verdict in one line.
+#include "replay/verify.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "game/game.h"
+#include "replay/replay.h"
+
+namespace {
+
+const char* AnswerName(TReportAnswer answer) {
+    switch (answer) {
+    case TReportAnswer::Yes: return "answered Yes";
+    case TReportAnswer::No: return "answered No";
+    case TReportAnswer::Closed: return "closed without an answer";
+    }
+    return "";
+}
+
+// "1 tick", "2 ticks".
+std::string Count(std::int64_t number, const char* noun) {
+    return std::to_string(number) + " " + noun + (number == 1 ? "" : "s");
+}
+
+struct TFileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+int VerifyRecording(const std::string& path, std::FILE* out, std::FILE* err) {
+    const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
+    }
+    TReplayReader reader(file.get());
+    if (!reader.ReadHeader()) {
+        std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), reader.Problem().c_str());
+        return 1;
+    }
+    TReplayStage stage;
+    TReplay replay(reader, stage);
+    const TReplayResult result = replay.Play();
+    int number = 0;
+    for (const TReplayedGame& game : replay.Games()) {
+        std::fprintf(out, "game %d: caught at tick %lld, %d kills from %d shots (%d%%), %s\n",
+                     ++number, static_cast<long long>(game.caughtAtTick), game.kills, game.shots,
+                     game.hitPercent, AnswerName(game.answer));
+    }
+    const std::string summary = Count(replay.Ticks(), "tick") + ", " + Count(replay.Checks(), "check") +
+                                " agreeing; at the end " + Count(kills, "kill") + " from " +
+                                Count(shots, "shot") + "; recorded by version " +
+                                reader.Header().programVersion;
+    switch (result.kind) {
+    case TReplayResult::TKind::Complete:
+        std::fprintf(out, "%s: %s\n", path.c_str(), summary.c_str());
+        return 0;
+    case TReplayResult::TKind::EndsEarly:
+        std::fprintf(out, "%s: ends early: %s; up to there %s\n", path.c_str(),
+                     result.problem.c_str(), summary.c_str());
+        return 0;
+    case TReplayResult::TKind::Differs:
+    case TReplayResult::TKind::Damaged:
+    case TReplayResult::TKind::Stopped: break;
+    }
+    std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), result.problem.c_str());
+    return 1;
+}
