@@ -10,9 +10,12 @@ inline constexpr std::size_t ReplayPreambleSize = 10;
 // The version this program writes; it reads every version from 1 up to it.
 inline constexpr std::uint16_t ReplayFormatVersion = 1;
 
-// After the preamble come blocks: a kind byte, the payload's length (32 bits, little-endian,
-// at most MaxBlockPayload), the payload, and the CRC-32 of kind, length and payload.
-inline constexpr std::size_t BlockHeadSize = 5;
+// After the preamble come blocks. A block's head is a kind byte, the payload's length (32 bits,
+// little-endian, at most MaxBlockPayload) and the CRC-32 of those five bytes; then come the
+// payload and the CRC-32 of the head and the payload. The head's own check tells a damaged
+// length from a file cut off inside its last block.
+inline constexpr std::size_t BlockHeadFieldsSize = 5;  // kind and length, which the head CRC covers
+inline constexpr std::size_t BlockHeadSize = 9;
 inline constexpr std::size_t BlockCheckSize = 4;
 inline constexpr std::size_t MaxBlockPayload = 65536;
 

@@ -68,8 +68,9 @@ bool TReplayReader::ReadBlock(TBlockKind expected) {
     TByteSource head{data, BlockHeadSize};
     const std::uint8_t kind = head.Byte();
     const std::uint32_t size = head.Fixed32();
+    if (head.Fixed32() != Crc32(0, data, BlockHeadFieldsSize)) return Damaged("a block's head does not match its CRC", start);
     if (kind != static_cast<std::uint8_t>(expected)) {
-        return Damaged("a block of unknown kind " + std::to_string(kind), start);
+        return Damaged("a block of unexpected kind " + std::to_string(kind), start);
     }
     if (size > MaxBlockPayload) {
         return Damaged("a block claims " + std::to_string(size) + " bytes, more than " +

@@ -166,7 +166,7 @@ std::int32_t TReplay::TickLength() const {
 
 TReportAnswer TReplay::ShowReport(std::string_view text, std::int32_t killCount,
                                   std::int32_t hitPercent) {
-    TReplayedGame& game = games_.emplace_back();
+    TReplayedGame game;
     game.caughtAtTick = ticks_;
     game.kills = killCount;
     game.shots = shots;
@@ -178,6 +178,7 @@ TReportAnswer TReplay::ShowReport(std::string_view text, std::int32_t killCount,
     stage_.BoxClosed();
     // A file that stops while the report is open leaves it unanswered.
     game.answer = answered ? ReportAnswerOf(item.code) : TReportAnswer::Closed;
+    stage_.GameEnded(game);
     return game.answer;
 }
 

@@ -5,11 +5,20 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/random.h"
 #include "game/window_services.h"
 #include "replay/reader.h"
+
+// One game that ended with a report.
+struct TReplayedGame {
+    std::int64_t caughtAtTick = 0;
+    std::int32_t kills = 0;
+    std::int32_t shots = 0;
+    std::int32_t hitPercent = 0;
+    std::string_view report;
+    TReportAnswer answer = TReportAnswer::Closed;
+};
 
 // Where a replay is played: the verification's stage shows nothing and waits for nothing; the
 // window's shows the game at its true speed.
@@ -26,20 +35,12 @@ public:
                              std::int32_t /*hitPercent*/) {}
     virtual void HelpShown(std::string_view /*caption*/, std::string_view /*text*/) {}
     virtual void BoxClosed() {}
+    // A game ended with a report, now answered; the report's text lasts the call.
+    virtual void GameEnded(const TReplayedGame& /*game*/) {}
 };
 
 // What a window event or a tick does to the rules.
 void ApplyToRules(const TReplayItem& event);
-
-// One game that ended with a report.
-struct TReplayedGame {
-    std::int64_t caughtAtTick = 0;
-    std::int32_t kills = 0;
-    std::int32_t shots = 0;
-    std::int32_t hitPercent = 0;
-    std::string report;
-    TReportAnswer answer = TReportAnswer::Closed;
-};
 
 struct TReplayResult {
     enum class TKind {
@@ -65,7 +66,6 @@ public:
     std::int64_t Ticks() const { return ticks_; }
     std::int64_t Checks() const { return checks_; }
     std::uint64_t Items() const { return items_; }
-    const std::vector<TReplayedGame>& Games() const { return games_; }
 
     // TRandomSource
     std::int32_t Next(std::int32_t n) override { return generator_.Next(n); }
@@ -97,6 +97,5 @@ private:
     std::int64_t ticks_ = 0;
     std::int64_t checks_ = 0;
     std::uint64_t items_ = 0;
-    std::vector<TReplayedGame> games_;
     TReplayResult result_;
 };

@@ -24,6 +24,21 @@ std::string Count(std::int64_t number, const char* noun) {
     return std::to_string(number) + " " + noun + (number == 1 ? "" : "s");
 }
 
+// Says each game's end as the replay comes to it.
+class TVerifyStage final : public TReplayStage {
+public:
+    explicit TVerifyStage(std::FILE* out) : out_(out) {}
+    void GameEnded(const TReplayedGame& game) override {
+        std::fprintf(out_, "game %d: caught at tick %lld, %s from %s (%d%%), %s\n", ++games_,
+                     static_cast<long long>(game.caughtAtTick), Count(game.kills, "kill").c_str(),
+                     Count(game.shots, "shot").c_str(), game.hitPercent, AnswerName(game.answer));
+    }
+
+private:
+    std::FILE* out_;
+    int games_ = 0;
+};
+
 struct TFileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -41,15 +56,9 @@ int VerifyRecording(const std::string& path, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), reader.Problem().c_str());
         return 1;
     }
-    TReplayStage stage;
+    TVerifyStage stage(out);
     TReplay replay(reader, stage);
     const TReplayResult result = replay.Play();
-    int number = 0;
-    for (const TReplayedGame& game : replay.Games()) {
-        std::fprintf(out, "game %d: caught at tick %lld, %d kills from %d shots (%d%%), %s\n",
-                     ++number, static_cast<long long>(game.caughtAtTick), game.kills, game.shots,
-                     game.hitPercent, AnswerName(game.answer));
-    }
     const std::string summary = Count(replay.Ticks(), "tick") + ", " + Count(replay.Checks(), "check") +
                                 " agreeing; at the end " + Count(kills, "kill") + " from " +
                                 Count(shots, "shot") + "; recorded by version " +

@@ -79,6 +79,7 @@ void TReplayWriter::WriteBlock(TBlockKind kind, const std::uint8_t* payload, std
     TByteSink head{start};
     head.Byte(static_cast<std::uint8_t>(kind));
     head.Fixed32(static_cast<std::uint32_t>(size));
+    head.Fixed32(Crc32(0, start, BlockHeadFieldsSize));
     TByteSink check{start + BlockHeadSize + size};
     check.Fixed32(Crc32(0, start, BlockHeadSize + size));
     const std::size_t total = BlockHeadSize + size + BlockCheckSize;

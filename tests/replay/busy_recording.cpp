@@ -1,0 +1,109 @@
+// The scripted player's game recorded: its input, the ticks and the boxes, as the window passes them on.
+#include "busy_recording.h"
+
+#include "busy_play.h"
+#include "game/controls.h"
+#include "game/game.h"
+#include "replay/recorder.h"
+#include "replay/replay.h"
+
+namespace {
+
+constexpr std::int32_t TickLength = 20;
+
+// The scripted player's input, recorded on its way to the rules.
+class TRecordedControls final : public TBusyControls {
+public:
+    explicit TRecordedControls(TRecorder& recorder) : recorder_(recorder) {}
+    void KeyDown(std::int32_t key) override {
+        recorder_.KeyDown(key);
+        TBusyControls::KeyDown(key);
+    }
+    void KeyUp(std::int32_t key) override {
+        recorder_.KeyUp(key);
+        TBusyControls::KeyUp(key);
+    }
+    void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) override {
+        recorder_.MouseDown(button, x, y);
+        TBusyControls::MouseDown(button, x, y);
+    }
+    void MouseMove(std::int32_t x, std::int32_t y) override {
+        recorder_.MouseMove(x, y);
+        TBusyControls::MouseMove(x, y);
+    }
+
+private:
+    TRecorder& recorder_;
+};
+
+// A window whose boxes deactivate it when they open, as real ones do; every report is answered Yes.
+class TBoxWindow final : public TWindowServices {
+public:
+    explicit TBoxWindow(TRecorder& recorder) : recorder_(recorder) {}
+    void SetSimulationTimer(bool enabled) override { timerOn = enabled; }
+    std::int32_t TickLength() const override { return ::TickLength; }
+    TReportAnswer ShowReport(std::string_view, std::int32_t, std::int32_t) override {
+        Deactivate();
+        return TReportAnswer::Yes;
+    }
+    void ShowHelp(std::string_view, std::string_view) override { Deactivate(); }
+    void EndProgram() override {}
+
+    bool timerOn = true;
+
+private:
+    void Deactivate() {
+        recorder_.Deactivate();
+        ApplyToRules(TReplayItem{.kind = TItemKind::Deactivate});
+    }
+
+    TRecorder& recorder_;
+};
+
+// Now and then, before the input of a tick: a box, hiding, the keyboard lost or a pause, and P.
+void Interrupt(std::int64_t tick, TRecorder& recorder, TBusyControls& controls) {
+    switch (tick % 1000) {
+    case 300: controls.KeyDown(KeyF1); break;
+    case 600:
+        recorder.Hide();
+        ApplyToRules(TReplayItem{.kind = TItemKind::Hide});
+        break;
+    case 800:
+        recorder.KeyboardLost();
+        ApplyToRules(TReplayItem{.kind = TItemKind::KeyboardLost});
+        [[fallthrough]];
+    case 900: controls.KeyDown(KeyEscape); break;
+    default: return;
+    }
+    controls.KeyDown(KeyP);
+}
+
+}  // namespace
+
+bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed) {
+    TReplayWriter writer;
+    const TReplayHeader header{.programVersion = CIRCLE_SHOOTER_VERSION,
+                               .seed = seed,
+                               .tickLength = TickLength,
+                               .checkInterval = CheckInterval};
+    if (writer.Create(path, true, header)) return false;
+    std::uint64_t now = 0;
+    TRecorder recorder(writer, seed, [&now] { return now; });
+    TBoxWindow window(recorder);
+    TRecordedControls controls(recorder);
+    SetRandomSource(&recorder);
+    recorder.StandBefore(window);
+    SetUpGame();
+    for (std::int64_t tick = 0; tick < ticks; ++tick) {
+        now = static_cast<std::uint64_t>(tick * TickLength);
+        Interrupt(tick, recorder, controls);
+        GiveBusyInput(tick, controls);
+        recorder.TickStarts();
+        SimulationTick();
+        recorder.TickEnded();
+    }
+    recorder.End();
+    SetWindowServices(nullptr);
+    SetRandomSource(nullptr);
+    return !writer.Failed();
+}

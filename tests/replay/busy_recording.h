@@ -1,0 +1,11 @@
+// A recorded game of the scripted player, for the tests, the benchmark and the fuzzer's seeds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Records `ticks` ticks of the scripted player's play into `path` (made anew), starting from
+// `seed`, at 20 ms a tick. On the way it opens the help box, hides the window, loses the
+// keyboard and pauses, each followed by P; every report is answered Yes, the window being
+// deactivated while it shows, as a real box does. Returns false if the file cannot be written.
+bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed);
