@@ -42,8 +42,9 @@ TReportAnswer ReportAnswerOf(std::uint8_t code) {
     return Answers[code % ReportAnswerCodes];
 }
 
-TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock)
-    : writer_(writer), clock_(std::move(clock)), startSeed_(startSeed) {}
+TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
+                     TSeedSource newSeed)
+    : writer_(writer), clock_(std::move(clock)), newSeed_(std::move(newSeed)), startSeed_(startSeed) {}
 
 void TRecorder::StandBefore(TWindowServices& window) {
     window_ = &window;
@@ -96,15 +97,15 @@ void TRecorder::End() {
     writer_.Close();
 }
 
-// The first seeding, at start-up, takes the header's seed; every later one a new seed from the
-// clock, which the file keeps.
+// The first seeding, at start-up, takes the header's seed; every later one a new seed, which the
+// file keeps.
 void TRecorder::Randomize() {
     if (!seeded_) {
         seeded_ = true;
         generator_.Seed(startSeed_);
         return;
     }
-    TReplayItem item{.kind = TItemKind::Seed, .seed = ClockSeed()};
+    TReplayItem item{.kind = TItemKind::Seed, .seed = newSeed_()};
     generator_.Seed(item.seed);
     Write(item);
 }

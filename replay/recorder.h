@@ -19,9 +19,13 @@ public:
     // Milliseconds since the recording began.
     using TClock = std::function<std::uint64_t()>;
 
+    // Where the seeds of the new games come from: the clock in play.
+    using TSeedSource = std::function<std::uint64_t()>;
+
     // Writes into `writer`, already created with a header whose seed is `startSeed`, which
-    // seeds the random source at start-up; later seeds come from the clock.
-    TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock);
+    // seeds the random source at start-up; every new game takes a seed from `newSeed`.
+    TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
+              TSeedSource newSeed = ClockSeed);
 
     // Puts the recorder between the rules and `window`, which serves them from now on.
     void StandBefore(TWindowServices& window);
@@ -64,6 +68,7 @@ private:
     TReplayWriter& writer_;
     TWindowServices* window_ = nullptr;
     TClock clock_;
+    TSeedSource newSeed_;
     TSeededGenerator generator_;
     std::uint64_t startSeed_;
     bool seeded_ = false;

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "replay/crc32.h"
 
@@ -21,7 +22,10 @@ std::optional<std::string> TReplayWriter::Create(const std::string& path, bool o
     // "x": the file must not exist yet, checked and created in one step.
     file_ = std::fopen(path.c_str(), overwrite ? "wb" : "wbx");
     if (file_ == nullptr) {
-        if (errno == EEXIST) return std::string("the file exists; --force overwrites it");
+        if (errno == EEXIST && !std::filesystem::is_directory(path)) {
+            return std::string("the file exists; --force overwrites it");
+        }
+        if (errno == EEXIST) return SystemError(EISDIR);
         return SystemError(errno);
     }
     // Unbuffered: each block goes to the system in one write, whole, as soon as it is closed.

@@ -88,7 +88,9 @@ bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t s
                                .checkInterval = CheckInterval};
     if (writer.Create(path, true, header)) return false;
     std::uint64_t now = 0;
-    TRecorder recorder(writer, seed, [&now] { return now; });
+    // The new games' seeds follow from the first, so that a recording comes out the same every time.
+    std::uint64_t nextSeed = seed;
+    TRecorder recorder(writer, seed, [&now] { return now; }, [&nextSeed] { return nextSeed += 0x9E3779B97F4A7C15u; });
     TBoxWindow window(recorder);
     TRecordedControls controls(recorder);
     SetRandomSource(&recorder);

@@ -132,8 +132,9 @@ std::string Report(int kills, int percent) {
 const GoldenCase GoldenCases[] = {
     // The scripted player, 20 s of game time from seed 2026, with the help box, hiding, the
     // keyboard lost and the pause keys on the way.
-    {"scripted", "scripted-v1.csr", 1000, 4, 60, {Report(1, 4), Report(6, 12), Report(1, 4)},
-     {TReportAnswer::Yes, TReportAnswer::Yes, TReportAnswer::Yes}},
+    {"scripted", "scripted-v1.csr", 1000, 2, 24,
+     {Report(1, 4), Report(1, 4), Report(3, 8), Report(0, 0), Report(2, 8)},
+     std::vector<TReportAnswer>(5, TReportAnswer::Yes)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Version1, GoldenTest, testing::ValuesIn(GoldenCases), CaseName{});
