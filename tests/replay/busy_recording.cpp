@@ -1,40 +1,34 @@
 // The scripted player's game recorded: its input, the ticks and the boxes, as the window passes them on.
 #include "busy_recording.h"
 
-#include "busy_play.h"
 #include "game/controls.h"
 #include "game/game.h"
 #include "replay/recorder.h"
 #include "replay/replay.h"
 
+void TRecordedControls::KeyDown(std::int32_t key) {
+    recorder_.KeyDown(key);
+    TBusyControls::KeyDown(key);
+}
+
+void TRecordedControls::KeyUp(std::int32_t key) {
+    recorder_.KeyUp(key);
+    TBusyControls::KeyUp(key);
+}
+
+void TRecordedControls::MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
+    recorder_.MouseDown(button, x, y);
+    TBusyControls::MouseDown(button, x, y);
+}
+
+void TRecordedControls::MouseMove(std::int32_t x, std::int32_t y) {
+    recorder_.MouseMove(x, y);
+    TBusyControls::MouseMove(x, y);
+}
+
 namespace {
 
 constexpr std::int32_t TickLength = 20;
-
-// The scripted player's input, recorded on its way to the rules.
-class TRecordedControls final : public TBusyControls {
-public:
-    explicit TRecordedControls(TRecorder& recorder) : recorder_(recorder) {}
-    void KeyDown(std::int32_t key) override {
-        recorder_.KeyDown(key);
-        TBusyControls::KeyDown(key);
-    }
-    void KeyUp(std::int32_t key) override {
-        recorder_.KeyUp(key);
-        TBusyControls::KeyUp(key);
-    }
-    void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) override {
-        recorder_.MouseDown(button, x, y);
-        TBusyControls::MouseDown(button, x, y);
-    }
-    void MouseMove(std::int32_t x, std::int32_t y) override {
-        recorder_.MouseMove(x, y);
-        TBusyControls::MouseMove(x, y);
-    }
-
-private:
-    TRecorder& recorder_;
-};
 
 // A window whose boxes deactivate it when they open, as real ones do; every report is answered Yes.
 class TBoxWindow final : public TWindowServices {
