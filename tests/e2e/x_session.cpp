@@ -43,7 +43,8 @@ std::optional<QString> TXServer::Run(const QString& program, const QStringList& 
     return RunToEnd(program, arguments, environment, patienceMs);
 }
 
-TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
+TGame::TGame(const TXServer& server, const QString& locale, const QStringList& arguments)
+    : server_(server) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
     for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "LANGUAGE",
@@ -52,7 +53,7 @@ TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
     }
     environment.insert(QStringLiteral("LANG"), locale);
     process_.setProcessEnvironment(environment);
-    process_.start(QStringLiteral(GAME_BINARY), QStringList());
+    process_.start(QStringLiteral(GAME_BINARY), arguments);
 }
 
 TGame::~TGame() {
@@ -175,8 +176,8 @@ void TGame::Close() const {
     XCloseDisplay(display);
 }
 
-std::optional<int> TGame::WaitForExit() {
-    if (!process_.waitForFinished(patienceMs) || process_.exitStatus() != QProcess::NormalExit) {
+std::optional<int> TGame::WaitForExit(int patience) {
+    if (!process_.waitForFinished(patience) || process_.exitStatus() != QProcess::NormalExit) {
         return std::nullopt;
     }
     return process_.exitCode();

@@ -31,7 +31,9 @@ private:
 class TGame {
 public:
     // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
-    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"));
+    // `arguments` go on its command line.
+    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"),
+                   const QStringList& arguments = {});
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
@@ -58,8 +60,9 @@ public:
     QImage Screenshot() const;
     // Closes the window as its close button does, through the window manager's protocol.
     void Close() const;
-    // Waits for the program to end; its exit status, or nothing if it did not end normally.
-    std::optional<int> WaitForExit();
+    // Waits for the program to end, ten seconds or `patience` milliseconds; its exit status, or
+    // nothing if it did not end normally.
+    std::optional<int> WaitForExit(int patience = 10000);
     // What the program wrote to its standard error so far.
     QString ErrorOutput();
 

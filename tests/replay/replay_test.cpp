@@ -135,6 +135,9 @@ const GoldenCase GoldenCases[] = {
     {"scripted", "scripted-v1.csr", 1000, 2, 24,
      {Report(1, 4), Report(1, 4), Report(3, 8), Report(0, 0), Report(2, 8)},
      std::vector<TReportAnswer>(5, TReportAnswer::Yes)},
+    // A game in a real X server with real keys and mouse (golden/record_x11_game.sh): shots,
+    // walking, a pause, a reload and the help box, a report answered Yes and one answered No.
+    {"x11", "x11-v1.csr", 360, 0, 2, {Report(0, 0), Report(0, 0)}, {TReportAnswer::Yes, TReportAnswer::No}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Version1, GoldenTest, testing::ValuesIn(GoldenCases), CaseName{});
