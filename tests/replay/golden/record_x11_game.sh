@@ -31,6 +31,7 @@ answer() {
   done
   sleep 0.5
   xdotool windowfocus --sync "$report" key "$1"
+  while xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1; do sleep 0.1; done
 }
 answer y
 sleep 1
