@@ -40,8 +40,15 @@ enum class TItemKind : std::uint8_t {
     ReportAnswer = 9,  // the report shown in this tick is answered: 0 Yes, 1 No, 2 closed
     HelpClosed = 10,   // the help box opened by F1 is closed
     Seed = 11,         // the random source is seeded again, for a new game
-    Check = 12,        // the state's check values after a tick: CheckParts numbers
+    Check = 12,        // the state's check values after a tick: StatePartCount numbers
     End = 13,          // the program ended normally; nothing follows
+    Draw = 14,         // a random draw's result, in files whose header says draws are recorded
+};
+
+// Where a recording's random draws come from. Do not renumber: files store these codes.
+enum class TDrawSource : std::uint8_t {
+    Generator = 0,  // the program's generator, from the header's seed and each new game's
+    Recorded = 1,   // each draw is an item of its own (a fuzzer's input turned into a recording)
 };
 
 // The parts of the game state that a check value covers, each hashed on its own, so that a

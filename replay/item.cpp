@@ -18,6 +18,7 @@ void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& 
         break;
     case TItemKind::ReportAnswer: sink.Byte(item.code); break;
     case TItemKind::Seed: sink.Fixed64(item.seed); break;
+    case TItemKind::Draw: sink.Signed(item.draw); break;
     case TItemKind::Check:
         for (const std::uint32_t value : item.check) sink.Fixed32(value);
         break;
@@ -33,7 +34,7 @@ void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& 
 bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& item) {
     const std::uint8_t kind = source.Byte();
     if (kind < static_cast<std::uint8_t>(TItemKind::KeyDown) ||
-        kind > static_cast<std::uint8_t>(TItemKind::End)) {
+        kind > static_cast<std::uint8_t>(TItemKind::Draw)) {
         return false;
     }
     item.kind = static_cast<TItemKind>(kind);
@@ -56,6 +57,9 @@ bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& it
         item.code = source.Byte();
         return item.code < ReportAnswerCodes;
     case TItemKind::Seed: item.seed = source.Fixed64(); break;
+    case TItemKind::Draw:
+        item.draw = source.Signed();
+        return item.draw >= 0;
     case TItemKind::Check:
         for (std::uint32_t& value : item.check) value = source.Fixed32();
         break;
@@ -75,6 +79,7 @@ void EncodeHeader(const TReplayHeader& header, TByteSink& sink) {
     sink.Fixed64(header.seed);
     sink.Unsigned(header.tickLength);
     sink.Unsigned(header.checkInterval);
+    sink.Byte(static_cast<std::uint8_t>(header.draws));
 }
 
 bool DecodeHeader(TByteSource& source, TReplayHeader& header) {
@@ -89,10 +94,12 @@ bool DecodeHeader(TByteSource& source, TReplayHeader& header) {
     header.seed = source.Fixed64();
     const std::uint64_t tickLength = source.Unsigned();
     const std::uint64_t checkInterval = source.Unsigned();
+    const std::uint8_t draws = source.Byte();
     if (tickLength == 0 || tickLength > MaxTickLength || checkInterval == 0 ||
-        checkInterval > UINT32_MAX) {
+        checkInterval > UINT32_MAX || draws > static_cast<std::uint8_t>(TDrawSource::Recorded)) {
         return false;
     }
+    header.draws = static_cast<TDrawSource>(draws);
     header.tickLength = static_cast<std::uint32_t>(tickLength);
     header.checkInterval = static_cast<std::uint32_t>(checkInterval);
     return true;

@@ -18,6 +18,7 @@ struct TReplayItem {
     std::int32_t x = 0;      // MouseDown, MouseMove
     std::int32_t y = 0;
     std::uint64_t seed = 0;  // Seed
+    std::int32_t draw = 0;   // Draw
     TStateCheck check{};     // Check
 };
 
@@ -26,6 +27,7 @@ struct TReplayHeader {
     std::uint64_t seed = 0;      // the random source's seed at start-up
     std::uint32_t tickLength = 0;     // milliseconds of game time per tick
     std::uint32_t checkInterval = 0;  // ticks between check values
+    TDrawSource draws = TDrawSource::Generator;
 };
 
 inline constexpr std::size_t MaxProgramVersionLength = 64;

@@ -97,9 +97,17 @@ void TRecorder::End() {
     writer_.Close();
 }
 
+std::int32_t TRecorder::Next(std::int32_t n) {
+    if (draws_ == nullptr) return generator_.Next(n);
+    TReplayItem item{.kind = TItemKind::Draw, .draw = draws_->Next(n)};
+    Write(item);
+    return item.draw;
+}
+
 // The first seeding, at start-up, takes the header's seed; every later one a new seed, which the
 // file keeps.
 void TRecorder::Randomize() {
+    if (draws_ != nullptr) return;
     if (!seeded_) {
         seeded_ = true;
         generator_.Seed(startSeed_);

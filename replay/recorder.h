@@ -29,6 +29,9 @@ public:
 
     // Puts the recorder between the rules and `window`, which serves them from now on.
     void StandBefore(TWindowServices& window);
+    // For a header whose draws are recorded: the draws come from `draws` and each is written
+    // down; nothing is seeded.
+    void RecordDrawsFrom(TRandomSource& draws) { draws_ = &draws; }
 
     void KeyDown(std::int32_t key) { Key(TItemKind::KeyDown, key); }
     void KeyUp(std::int32_t key) { Key(TItemKind::KeyUp, key); }
@@ -49,7 +52,7 @@ public:
     bool SimulationTimerOn() const { return timerOn_; }
 
     // TRandomSource
-    std::int32_t Next(std::int32_t n) override { return generator_.Next(n); }
+    std::int32_t Next(std::int32_t n) override;
     void Randomize() override;
 
     // TWindowServices, passed on to the window
@@ -67,6 +70,7 @@ private:
 
     TReplayWriter& writer_;
     TWindowServices* window_ = nullptr;
+    TRandomSource* draws_ = nullptr;
     TClock clock_;
     TSeedSource newSeed_;
     TSeededGenerator generator_;

@@ -23,6 +23,7 @@ const char* ItemName(TItemKind kind) {
     case TItemKind::Seed: return "a seed";
     case TItemKind::Check: return "a check";
     case TItemKind::End: return "the end";
+    case TItemKind::Draw: return "a random draw";
     }
     return "an item";
 }
@@ -76,7 +77,8 @@ TReplayResult TReplay::Play() {
         case TItemKind::End: stopped_ = true; break;
         case TItemKind::ReportAnswer:
         case TItemKind::HelpClosed:
-        case TItemKind::Seed: Misplaced(item, "outside its place"); break;
+        case TItemKind::Seed:
+        case TItemKind::Draw: Misplaced(item, "outside its place"); break;
         }
     }
     SetWindowServices(nullptr);
@@ -145,7 +147,24 @@ bool TReplay::PlayBox(TItemKind closing, TReplayItem& item) {
     return false;
 }
 
+// A recorded draw must come where the rules draw, and lie below their bound.
+std::int32_t TReplay::Next(std::int32_t n) {
+    if (reader_.Header().draws == TDrawSource::Generator) return generator_.Next(n);
+    TReplayItem item;
+    if (!NextItem(item)) return 0;
+    if (item.kind != TItemKind::Draw) {
+        Misplaced(item, "where a random draw belongs");
+        return 0;
+    }
+    if (item.draw >= n) {
+        Misplaced(item, ("above the bound " + std::to_string(n) + " of its draw").c_str());
+        return 0;
+    }
+    return item.draw;
+}
+
 void TReplay::Randomize() {
+    if (reader_.Header().draws == TDrawSource::Recorded) return;  // the draws need no seed
     if (!seeded_) {
         seeded_ = true;
         generator_.Seed(reader_.Header().seed);

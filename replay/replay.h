@@ -68,7 +68,7 @@ public:
     std::uint64_t Items() const { return items_; }
 
     // TRandomSource
-    std::int32_t Next(std::int32_t n) override { return generator_.Next(n); }
+    std::int32_t Next(std::int32_t n) override;
     void Randomize() override;
 
     // TWindowServices

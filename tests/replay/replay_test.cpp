@@ -42,10 +42,12 @@ void AppendBlock(std::vector<std::uint8_t>& file, std::uint8_t kind,
     file.insert(file.end(), block.begin(), block.end());
 }
 
-std::vector<std::uint8_t> HeaderPayload(std::uint32_t tickLength = 20) {
+std::vector<std::uint8_t> HeaderPayload(std::uint32_t tickLength = 20,
+                                        TDrawSource draws = TDrawSource::Generator) {
     std::uint8_t bytes[128];
     TByteSink sink{bytes};
-    EncodeHeader({.programVersion = "1.0.0", .seed = 42, .tickLength = tickLength, .checkInterval = 50},
+    EncodeHeader({.programVersion = "1.0.0", .seed = 42, .tickLength = tickLength, .checkInterval = 50,
+                  .draws = draws},
                  sink);
     return {bytes, bytes + sink.size};
 }
@@ -59,9 +61,10 @@ std::vector<std::uint8_t> ItemsPayload(const std::vector<TReplayItem>& items) {
 }
 
 // A well-formed file of these items.
-std::vector<std::uint8_t> FileOf(const std::vector<TReplayItem>& items) {
+std::vector<std::uint8_t> FileOf(const std::vector<TReplayItem>& items,
+                                 TDrawSource draws = TDrawSource::Generator) {
     std::vector<std::uint8_t> file = Preamble(ReplayFormatVersion);
-    AppendBlock(file, 'H', HeaderPayload());
+    AppendBlock(file, 'H', HeaderPayload(20, draws));
     AppendBlock(file, 'I', ItemsPayload(items));
     return file;
 }
@@ -137,7 +140,7 @@ const GoldenCase GoldenCases[] = {
      std::vector<TReportAnswer>(5, TReportAnswer::Yes)},
     // A game in a real X server with real keys and mouse (golden/record_x11_game.sh): shots,
     // walking, a pause, a reload and the help box, a report answered Yes and one answered No.
-    {"x11", "x11-v1.csr", 360, 0, 2, {Report(0, 0), Report(0, 0)}, {TReportAnswer::Yes, TReportAnswer::No}},
+    {"x11", "x11-v1.csr", 374, 0, 2, {Report(1, 20), Report(0, 0)}, {TReportAnswer::Yes, TReportAnswer::No}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Version1, GoldenTest, testing::ValuesIn(GoldenCases), CaseName{});
@@ -223,6 +226,13 @@ std::vector<std::uint8_t> WithBlock(std::vector<std::uint8_t> file, std::uint8_t
     return file;
 }
 
+// `ticks` ticks, then `last`.
+std::vector<TReplayItem> TicksThen(int ticks, const TReplayItem& last) {
+    std::vector<TReplayItem> items(static_cast<std::size_t>(ticks), Item(TItemKind::Tick));
+    items.push_back(last);
+    return items;
+}
+
 std::vector<std::uint8_t> PreambleAndHeader() { return WithBlock(Preamble(1), 'H', HeaderPayload()); }
 
 // A block head claiming `size` bytes, with a head CRC that matches.
@@ -263,6 +273,13 @@ const BadFileCase BadFileCases[] = {
     {"data_after_end", [] { return FileOf({Item(TItemKind::End), Item(TItemKind::Tick)}); }, "data after the recorded end at byte"},
     {"block_after_end", [] { return WithBlock(FileOf({Item(TItemKind::End)}), 'I', ItemsPayload({Item(TItemKind::Tick)})); },
      "data after the recorded end at byte"},
+    // With recorded draws, the first wave's size (below spawnLevel + 1 = 4) is drawn after tick 50.
+    {"draw_above_its_bound", [] { return FileOf(TicksThen(50, TReplayItem{.kind = TItemKind::Draw, .draw = 4}), TDrawSource::Recorded); },
+     "a random draw above the bound 4 of its draw at byte"},
+    {"draw_missing", [] { return FileOf(TicksThen(50, Item(TItemKind::Tick)), TDrawSource::Recorded); },
+     "a tick where a random draw belongs at byte"},
+    {"draw_unasked", [] { return FileOf({TReplayItem{.kind = TItemKind::Draw}}, TDrawSource::Recorded); },
+     "a random draw outside its place at byte"},
     {"cut_in_a_head", [] { auto f = FileOf({Item(TItemKind::Tick)}); f.resize(f.size() + 4, 0); return f; },
      "the file stops inside a block's head", TKind::EndsEarly},
     {"cut_after_a_claiming_head", [] { return HeadClaiming(100); }, "the file stops inside a block at byte", TKind::EndsEarly},
