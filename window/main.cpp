@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     if (options.mode == TMode::Replay) replayed.Attach(*Form1);
     if (!options.frameLog.empty()) {
         const bool replaying = options.mode == TMode::Replay;
-        auto items = [&] { return replaying ? replayed.Items() : recorded.Items(); };
+        auto items = [replaying, &replayed, &recorded] { return replaying ? replayed.Items() : recorded.Items(); };
         if (auto problem = LogFrames(*Form1, options.frameLog, items)) return SayProblem(options.frameLog, *problem);
     }
     const int status = application.Run();  // the window is gone when it returns
