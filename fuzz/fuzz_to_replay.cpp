@@ -30,15 +30,7 @@ public:
         PlayInBox(event);
     }
     void PlayInBox(const TReplayItem& event) override {
-        switch (event.kind) {
-        case TItemKind::KeyDown: recorder_.KeyDown(event.key); break;
-        case TItemKind::KeyUp: recorder_.KeyUp(event.key); break;
-        case TItemKind::MouseDown: recorder_.MouseDown(MouseButtonOf(event.code), event.x, event.y); break;
-        case TItemKind::MouseMove: recorder_.MouseMove(event.x, event.y); break;
-        case TItemKind::Hide: recorder_.Hide(); break;
-        case TItemKind::KeyboardLost: recorder_.KeyboardLost(); break;
-        default: break;
-        }
+        recorder_.Record(event);
         ApplyToRules(event);
     }
 

@@ -33,6 +33,8 @@ public:
     // down; nothing is seeded.
     void RecordDrawsFrom(TRandomSource& draws) { draws_ = &draws; }
 
+    // Any window event or the start of a tick, as an item of its kind (its time is set here).
+    void Record(TReplayItem event) { Write(event); }
     void KeyDown(std::int32_t key) { Key(TItemKind::KeyDown, key); }
     void KeyUp(std::int32_t key) { Key(TItemKind::KeyUp, key); }
     void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y);

@@ -30,6 +30,13 @@ namespace {
 
 constexpr std::int32_t TickLength = 20;
 
+// A window event without fields, recorded and passed on to the rules.
+void Happen(TRecorder& recorder, TItemKind kind) {
+    const TReplayItem event{.kind = kind};
+    recorder.Record(event);
+    ApplyToRules(event);
+}
+
 // A window whose boxes deactivate it when they open, as real ones do; every report is answered Yes.
 class TBoxWindow final : public TWindowServices {
 public:
@@ -46,10 +53,7 @@ public:
     bool timerOn = true;
 
 private:
-    void Deactivate() {
-        recorder_.Deactivate();
-        ApplyToRules(TReplayItem{.kind = TItemKind::Deactivate});
-    }
+    void Deactivate() { Happen(recorder_, TItemKind::Deactivate); }
 
     TRecorder& recorder_;
 };
@@ -58,14 +62,8 @@ private:
 void Interrupt(std::int64_t tick, TRecorder& recorder, TBusyControls& controls) {
     switch (tick % 1000) {
     case 300: controls.KeyDown(KeyF1); break;
-    case 600:
-        recorder.Hide();
-        ApplyToRules(TReplayItem{.kind = TItemKind::Hide});
-        break;
-    case 800:
-        recorder.KeyboardLost();
-        ApplyToRules(TReplayItem{.kind = TItemKind::KeyboardLost});
-        [[fallthrough]];
+    case 600: Happen(recorder, TItemKind::Hide); break;
+    case 800: Happen(recorder, TItemKind::KeyboardLost); [[fallthrough]];
     case 900: controls.KeyDown(KeyEscape); break;
     default: return;
     }
