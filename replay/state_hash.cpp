@@ -23,17 +23,16 @@ private:
     std::uint64_t hash_ = 0xCBF29CE484222325u;
 };
 
-std::uint32_t PlayerHash() {
+// Adds the values to the hash in their order.
+template <class... TValues>
+void AddAll(THash& h, const TValues&... values) {
+    (h.Add(values), ...);
+}
+
+template <class... TValues>
+std::uint32_t HashOf(const TValues&... values) {
     THash h;
-    h.Add(player.x);
-    h.Add(player.y);
-    h.Add(player.ammo);
-    h.Add(player.dirX);
-    h.Add(player.dirY);
-    h.Add(player.mouseX);
-    h.Add(player.mouseY);
-    h.Add(player.aimX);
-    h.Add(player.aimY);
+    AddAll(h, values...);
     return h.Value();
 }
 
@@ -41,11 +40,7 @@ std::uint32_t BulletsHash() {
     THash h;
     for (std::int32_t j = 1; j <= bulletCount; ++j) {
         const Tbullet& b = bullets[j];
-        h.Add(b.age);
-        h.Add(b.x);
-        h.Add(b.y);
-        h.Add(b.vx);
-        h.Add(b.vy);
+        AddAll(h, b.age, b.x, b.y, b.vx, b.vy);
     }
     return h.Value();
 }
@@ -54,46 +49,8 @@ std::uint32_t MonstersHash() {
     THash h;
     for (std::int32_t k = 1; k <= monsterCount; ++k) {
         const Tmonster& m = monsters[k];
-        h.Add(m.dx);
-        h.Add(m.dy);
-        h.Add(m.radius);
-        h.Add(m.speed);
-        h.Add(m.x);
-        h.Add(m.y);
-        h.Add(static_cast<std::uint32_t>(m.color));
+        AddAll(h, m.dx, m.dy, m.radius, m.speed, m.x, m.y, static_cast<std::uint32_t>(m.color));
     }
-    return h.Value();
-}
-
-std::uint32_t CountersHash() {
-    THash h;
-    h.Add(bulletCount);
-    h.Add(monsterCount);
-    h.Add(kills);
-    h.Add(shots);
-    h.Add(spawnLevel);
-    return h.Value();
-}
-
-std::uint32_t ClocksHash() {
-    THash h;
-    h.Add(spawnTimer);
-    h.Add(levelTimer);
-    h.Add(reloadTimer);
-    return h.Value();
-}
-
-std::uint32_t FlagsHash(bool simulationTimerOn) {
-    THash h;
-    for (const bool flag : {fireRequested, paused, reloading, heldW, heldA, heldS, heldD, simulationTimerOn}) {
-        h.Add(flag);
-    }
-    return h.Value();
-}
-
-std::uint32_t RandomHash(std::uint64_t randomState) {
-    THash h;
-    h.Add(randomState);
     return h.Value();
 }
 
@@ -105,8 +62,14 @@ constexpr const char* PartNames[StatePartCount] = {
 }  // namespace
 
 TStateCheck CheckState(std::uint64_t randomState, bool simulationTimerOn) {
-    return {PlayerHash(),   BulletsHash(), MonstersHash(),          CountersHash(),
-            ClocksHash(),   FlagsHash(simulationTimerOn), RandomHash(randomState)};
+    return {HashOf(player.x, player.y, player.ammo, player.dirX, player.dirY, player.mouseX,
+                   player.mouseY, player.aimX, player.aimY),
+            BulletsHash(),
+            MonstersHash(),
+            HashOf(bulletCount, monsterCount, kills, shots, spawnLevel),
+            HashOf(spawnTimer, levelTimer, reloadTimer),
+            HashOf(fireRequested, paused, reloading, heldW, heldA, heldS, heldD, simulationTimerOn),
+            HashOf(randomState)};
 }
 
 std::string DifferingParts(const TStateCheck& recorded, const TStateCheck& replayed) {
