@@ -1,5 +1,6 @@
 // A game recorded end to end in a real X server, with real keys and mouse: it verifies, and its
-// replay in the window draws the same frames at the same points of the game as the recording did.
+// replay in the window, held for a while by the viewer, draws the same frames at the same points
+// of the game as the recording did.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -72,6 +73,9 @@ TEST(EndToEndRecording, AGamePlayedWithRealInputVerifiesAndReplaysToTheSameFrame
         TGame replay(server, QStringLiteral("en_US.UTF-8"),
                      {QStringLiteral("--replay"), recording, QStringLiteral("--frame-log"), replayedFrames});
         ASSERT_TRUE(replay.WaitForWindow(QStringLiteral("Circle Shooter")));
+        // The viewer holds the playback for a second; the keys and the mouse go nowhere else.
+        replay.Focus();
+        replay.Xdotool({"sleep 0.5", "key p", "mousemove 10 10", "click 1", "keydown a", "sleep 1", "keyup a", "key p"});
         EXPECT_EQ(replay.WaitForExit(180000), 0) << "the replay did not end with its file";
         EXPECT_EQ(replay.ErrorOutput().count(QStringLiteral("circle-shooter:")), 0)
             << replay.ErrorOutput().toStdString();

@@ -3,6 +3,9 @@
 // a changed rule is caught at the first check after it.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 
 #include "busy_recording.h"
@@ -173,6 +176,33 @@ TEST_F(ReplayTest, AFileCutOffAnywhereVerifiesUpToItsLastBlock) {
     }
     EXPECT_EQ(PlayBack(path).result.kind, TKind::Complete);
     EXPECT_GT(ticksBefore, 300) << "a cut before the last block lost too much";
+}
+
+// --- A write that fails during play --------------------------------------------------------
+
+// The disk fills up during play (here: the process may write no more than a few blocks): the
+// recorder says so once, though every later block fails too, the game plays its ticks to the
+// end, and the file verifies up to its last whole block.
+TEST_F(ReplayTest, AWriteThatFailsDuringPlayIsSaidOnceAndPlayGoesOn) {
+    const std::string path = scratch.File("full.csr");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead
+    rlimit small = before;
+    small.rlim_cur = 3000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
+    const bool written = RecordBusyGame(path, 2000, 13);
+    const std::string said = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(said, "circle-shooter: the recording stops: File too large; the game goes on\n");
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, TKind::EndsEarly) << played.result.problem;
+    EXPECT_GT(played.ticks, 50);
+    EXPECT_LE(ReadBytes(path).size(), 3000u);
 }
 
 // --- Damage and files that do not fit ------------------------------------------------------
