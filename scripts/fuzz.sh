@@ -29,9 +29,11 @@ fuzz() {
     echo "Replay it with: build-asan/fuzz/$target $crashes/<file>" >&2
     return 1
   fi
-  # The final figures; a run of several workers ends with its last progress line instead.
-  echo "$target:"
-  grep -E '^(Done|stat::)' "$log" || grep -E '^#[0-9]+: cov' "$log" | tail -n 1
+  # The final figures, in one piece beside the other target's; a run of several workers ends
+  # with its last progress line instead.
+  local figures
+  figures=$(grep -E '^(Done|stat::)' "$log" || grep -E '^#[0-9]+: cov' "$log" | tail -n 1)
+  printf '%s:\n%s\n' "$target" "$figures"
 }
 
 echo "Fuzzing for $seconds s with $workers worker(s) per target; the fuzzers' logs are build-asan/*fuzz.log"
