@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +15,12 @@
 #include "replay/recorder.h"
 #include "window/form1.h"
 #include "window/translated_texts.h"
+
+namespace {
+
+constexpr std::uint64_t MaxWait = 1000ull * 365 * 24 * 3600 * 1000;  // milliseconds
+
+}  // namespace
 
 TReplayedPlay::TReplayedPlay() = default;
 
@@ -72,13 +79,16 @@ bool TReplayedPlay::WaitUntil(std::uint64_t time) {
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [this] { Wake(); });
+    // A damaged file may name any time; a thousand years is as good as for ever.
+    const auto wait = std::chrono::milliseconds(std::min<std::uint64_t>(time, MaxWait));
     while (!closing_) {
         const TClock::time_point now = TClock::now();
-        const TClock::time_point due = start_ + std::chrono::milliseconds(time);
+        const TClock::time_point due = start_ + wait;
         if (!paused_) {
             if (now >= due) return true;
-            timer.start(static_cast<int>(
-                std::chrono::ceil<std::chrono::milliseconds>(due - now).count()));
+            // Woken at least once a second, so that the interval fits the timer.
+            timer.start(static_cast<int>(std::min<std::int64_t>(
+                std::chrono::ceil<std::chrono::milliseconds>(due - now).count(), 1000)));
         }
         QEventLoop loop;
         waiting_ = &loop;
