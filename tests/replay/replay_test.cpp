@@ -361,4 +361,18 @@ const PlantedCase PlantedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rules, PlantedChangeTest, testing::ValuesIn(PlantedCases), CaseName{});
 
+// The scratch build of replay.planted_rule reloads in 1480 ms instead of 1500, so that its first
+// reload in the kept scripted game ends a tick early: its --verify must name the first check at
+// or after that tick. That tick, found here with the rules as they are.
+TEST(PlantedRuleTick, IsTheFirstCheckAtOrAfterTheFirstReloadsSeventyFourthTick) {
+    std::int64_t firstEarlyEnd = 0;
+    const TPlayedBack played = PlayBack(std::string(GOLDEN_DIR) + "/scripted-v1.csr", [&](std::int64_t tick) {
+        if (firstEarlyEnd == 0 && reloading && reloadTimer == 1480) firstEarlyEnd = tick;
+    });
+    ASSERT_EQ(played.result.kind, TKind::Complete);
+    ASSERT_GT(firstEarlyEnd, 0) << "the scripted game never reloads";
+    const std::int64_t checkTick = (firstEarlyEnd + CheckInterval - 1) / CheckInterval * CheckInterval;
+    EXPECT_EQ(checkTick, PLANTED_RULE_TICK) << "the first reload's 74th tick is " << firstEarlyEnd;
+}
+
 }  // namespace
