@@ -61,8 +61,8 @@ void TRecorder::Write(TReplayItem& item) {
     }
     if (writer_.Failed() && !warned_) {
         warned_ = true;
-        std::fprintf(stderr, "circle-shooter: the recording stops: %s; the game goes on\n",
-                     writer_.Problem().c_str());
+        std::fprintf(stderr, "circle-shooter: %s: the recording stops: %s; the game goes on\n",
+                     writer_.Path().c_str(), writer_.Problem().c_str());
     }
 }
 

@@ -19,6 +19,7 @@ TReplayWriter::~TReplayWriter() { Close(); }
 
 std::optional<std::string> TReplayWriter::Create(const std::string& path, bool overwrite,
                                                  const TReplayHeader& header) {
+    path_ = path;
     // "x": the file must not exist yet, checked and created in one step.
     file_ = std::fopen(path.c_str(), overwrite ? "wb" : "wbx");
     if (file_ == nullptr) {

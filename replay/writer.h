@@ -33,10 +33,12 @@ public:
     // A write failed: what the system said, once, and from then on nothing more is written.
     bool Failed() const { return failed_; }
     const std::string& Problem() const { return problem_; }
+    const std::string& Path() const { return path_; }
 
 private:
     void WriteBlock(TBlockKind kind, const std::uint8_t* payload, std::size_t size);
 
+    std::string path_;
     std::FILE* file_ = nullptr;
     std::vector<std::uint8_t> block_;  // head, payload and room for the check, made once
     std::size_t payloadSize_ = 0;

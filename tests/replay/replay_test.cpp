@@ -198,7 +198,7 @@ TEST_F(ReplayTest, AWriteThatFailsDuringPlayIsSaidOnceAndPlayGoesOn) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(said, "circle-shooter: the recording stops: File too large; the game goes on\n");
+    EXPECT_EQ(said, "circle-shooter: " + path + ": the recording stops: File too large; the game goes on\n");
     const TPlayedBack played = PlayBack(path);
     EXPECT_EQ(played.result.kind, TKind::EndsEarly) << played.result.problem;
     EXPECT_GT(played.ticks, 50);
