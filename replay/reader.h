@@ -25,7 +25,6 @@ public:
     // Reads the preamble and the header; false with Ending() Damaged or Early and a Problem().
     bool ReadHeader();
     const TReplayHeader& Header() const { return header_; }
-    std::uint16_t Version() const { return version_; }
 
     // The next item, or false at the end, whose kind Ending() and Problem() tell.
     bool Next(TReplayItem& item);

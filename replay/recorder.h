@@ -51,7 +51,6 @@ public:
     std::uint64_t StartSeed() const { return startSeed_; }
     // Items recorded so far.
     std::uint64_t Items() const { return items_; }
-    bool SimulationTimerOn() const { return timerOn_; }
 
     // TRandomSource
     std::int32_t Next(std::int32_t n) override;
