@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     TReplayedPlay replayed;
     // A file that cannot be written or read is said before the game starts.
     if (options.mode == TMode::Record) {
-        if (auto problem = recorded.Create(options.file, options.overwrite)) return SayProblem(options.file, *problem);
+        if (auto problem = recorded.Create(options.file, options.overwrite, CIRCLE_SHOOTER_VERSION)) {
+            return SayProblem(options.file, *problem);
+        }
     }
     if (options.mode == TMode::Replay) {
         if (auto problem = replayed.Open(options.file)) return SayProblem(options.file, *problem);
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
     CreateBuffer();
     TApplication application(argc, argv, "circle-shooter");
     application.CreateForm(Form1);
-    if (options.mode == TMode::Record) recorded.Attach(*Form1);
+    if (options.mode == TMode::Record) recorded.Attach(*Form1, *Form1);
     if (options.mode == TMode::Replay) replayed.Attach(*Form1);
     if (!options.frameLog.empty()) {
         const bool replaying = options.mode == TMode::Replay;

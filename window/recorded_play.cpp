@@ -13,8 +13,9 @@ TRecordedPlay::TRecordedPlay()
                                                 .count());
       }) {}
 
-std::optional<std::string> TRecordedPlay::Create(const std::string& path, bool overwrite) {
-    const TReplayHeader header{.programVersion = CIRCLE_SHOOTER_VERSION,
+std::optional<std::string> TRecordedPlay::Create(const std::string& path, bool overwrite,
+                                                 const std::string& programVersion) {
+    const TReplayHeader header{.programVersion = programVersion,
                                .seed = recorder_.StartSeed(),
                                .tickLength = SimulationInterval,
                                .checkInterval = CheckInterval};
@@ -24,7 +25,7 @@ std::optional<std::string> TRecordedPlay::Create(const std::string& path, bool o
     return std::nullopt;
 }
 
-void TRecordedPlay::Attach(TForm1& form) {
+void TRecordedPlay::Attach(TForm1& form, TWindowServices& services) {
     TRecorder& r = recorder_;
     form.OnKeyDown = [&r, &form](std::int32_t key) {
         r.KeyDown(key);
@@ -59,5 +60,5 @@ void TRecordedPlay::Attach(TForm1& form) {
         form.Timer2Timer();
         r.TickEnded();
     };
-    r.StandBefore(form);
+    r.StandBefore(services);
 }
