@@ -1,29 +1,43 @@
-// The program's pseudo-random generator: a clock-seeded Mersenne Twister unless replaced.
+// The program's pseudo-random generator: a clock-seeded TSeededGenerator unless replaced.
 #include "game/random.h"
 
 #include <chrono>
-#include <random>
 
 namespace {
 
 class TClockSeededRandom final : public TRandomSource {
 public:
-    std::int32_t Next(std::int32_t n) override {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
-    }
-    void Randomize() override {
-        auto now = std::chrono::system_clock::now().time_since_epoch().count();
-        engine_.seed(static_cast<std::mt19937::result_type>(now));
-    }
+    std::int32_t Next(std::int32_t n) override { return generator_.Next(n); }
+    void Randomize() override { generator_.Seed(ClockSeed()); }
 
 private:
-    std::mt19937 engine_;
+    TSeededGenerator generator_;
 };
 
 TClockSeededRandom builtInSource;
 TRandomSource* source = &builtInSource;
 
 }  // namespace
+
+std::uint32_t TSeededGenerator::Next32() {
+    std::uint64_t z = state_ += 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+std::int32_t TSeededGenerator::Next(std::int32_t n) {
+    const auto bound = static_cast<std::uint32_t>(n);
+    // 2^32 mod bound: the low products below it would favour some results.
+    const std::uint32_t uneven = static_cast<std::uint32_t>(-bound) % bound;
+    std::uint64_t product = std::uint64_t{Next32()} * bound;
+    while (static_cast<std::uint32_t>(product) < uneven) product = std::uint64_t{Next32()} * bound;
+    return static_cast<std::int32_t>(product >> 32);
+}
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 std::int32_t RandomInt(std::int32_t n) { return n <= 0 ? 0 : source->Next(n); }
 

@@ -12,6 +12,26 @@ public:
     virtual void Randomize() = 0;
 };
 
+// The program's own generator: the same draws from the same seed on every machine and with
+// every compiler and library, so that a recorded game plays back exactly. Its whole state is
+// one 64-bit number, stepped by SplitMix64; a draw below n takes the high half of a 64-bit
+// product and rejects the few values that would make it uneven.
+class TSeededGenerator {
+public:
+    void Seed(std::uint64_t seed) { state_ = seed; }
+    // A uniform integer r with 0 <= r < n, for n > 0.
+    std::int32_t Next(std::int32_t n);
+    std::uint64_t State() const { return state_; }
+
+private:
+    std::uint32_t Next32();
+
+    std::uint64_t state_ = 0;
+};
+
+// A seed taken from the clock: different at every call.
+std::uint64_t ClockSeed();
+
 // A uniform integer r with 0 <= r < n, and 0 for n <= 0 (no draw is made then).
 std::int32_t RandomInt(std::int32_t n);
 

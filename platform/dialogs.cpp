@@ -84,3 +84,23 @@ void ShowMessageBox(TForm& owner, std::string_view caption, std::string_view tex
     box.setText(DialogText(text));
     Run(owner, box);
 }
+
+void OpenErrorDialog(TForm& owner, std::string_view text) {
+    QMessageBox& box = ErrorDialogOf(owner);
+    box.setText(DialogText(text));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.open();
+}
+
+void OpenMessageBox(TForm& owner, std::string_view caption, std::string_view text) {
+    QMessageBox& box = MessageBoxOf(owner);
+    box.setWindowTitle(DialogText(caption));
+    box.setText(DialogText(text));
+    box.open();
+}
+
+void CloseBoxes(TForm& owner) {
+    for (QMessageBox* box : owner.findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        box->hide();
+    }
+}

@@ -20,3 +20,9 @@ enum class TModalResult {
 TModalResult ShowErrorDialog(TForm& owner, std::string_view text);
 // The caption, the text and an OK button.
 void ShowMessageBox(TForm& owner, std::string_view caption, std::string_view text);
+
+// For a recorded game played back: the same boxes, opened without waiting for an answer (the
+// owner is blocked while they show) and closed by CloseBoxes, however the viewer answers.
+void OpenErrorDialog(TForm& owner, std::string_view text);
+void OpenMessageBox(TForm& owner, std::string_view caption, std::string_view text);
+void CloseBoxes(TForm& owner);

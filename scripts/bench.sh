@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release) and runs them: the tick and the frame, then the
+# Builds the benchmarks in build-bench/ (Release) and runs them: the tick, the frame and recorded
+# games (--verify of 30 000 ticks, a tick recorded and not), then the
 # real window (cadence) and the naive reference side by side under Xvfb, a few rounds, and last
 # the table of the figures that count, medians of those rounds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench --target tick_bench frame_bench cadence naive_reference malloc_counter
+cmake --build build-bench --target tick_bench frame_bench replay_bench cadence naive_reference malloc_counter
 rounds=${BENCH_ROUNDS:-3}
 counter=$PWD/build-bench/tests/libmalloc_counter.so
 out=$(mktemp -d)
@@ -16,6 +17,7 @@ trap 'rm -rf "$out"' EXIT
 runs=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 build-bench/bench/tick_bench "${runs[@]}"
 build-bench/bench/frame_bench "${runs[@]}"
+build-bench/bench/replay_bench "${runs[@]}"
 
 # A program in a private X server of its own (xvfb-run takes a free display number), every
 # allocation of the process counted by the interposed malloc.

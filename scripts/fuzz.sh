@@ -1,29 +1,48 @@
 #!/usr/bin/env bash
-# Fuzzes the game's event handlers and tick for a bounded time from the seed corpus, with the fuzz
-# target of the sanitizer build (build it first: cmake --workflow --preset asan).
-# Usage: scripts/fuzz.sh [seconds, default 60] [workers, default 1]; several workers fuzz side by
-# side in processes of their own, sharing the corpus.
-# A crash or a broken invariant fails the run and leaves the input in build-asan/fuzz-crashes/.
+# Fuzzes the game's event handlers and tick, and the reader and replay of recorded games, for a
+# bounded time from their seed corpora, with the fuzz targets of the sanitizer build (build it
+# first: cmake --workflow --preset asan). The two targets run side by side.
+# Usage: scripts/fuzz.sh [seconds, default 60] [workers, default 1]; several workers fuzz each
+# target side by side in processes of their own, sharing the corpus.
+# A crash or a broken invariant fails the run and leaves the input in build-asan/fuzz-crashes/
+# (recorded games: build-asan/replay-fuzz-crashes/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 workers=${2:-1}
-work=build-asan/fuzz-corpus crashes=build-asan/fuzz-crashes log=build-asan/fuzz.log
-mkdir -p "$work" "$crashes"
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-echo "Fuzzing for $seconds s with $workers worker(s); the fuzzer's log is $log"
 # libFuzzer's fork mode runs the workers and stops them all at the first finding.
 parallel=()
 [ "$workers" -gt 1 ] && parallel=(-fork="$workers")
-# New inputs go into the first corpus folder only, so the committed seeds stay as they are.
-if ! build-asan/fuzz/event_fuzzer "${parallel[@]}" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$crashes/" "$work" fuzz/corpus >"$log" 2>&1; then
-  # The finding and its stack, or the log's end for a finding of another kind.
-  grep -m 1 -A 40 -E 'broken invariant|ERROR:|ALARM|out-of-memory' "$log" >&2 || tail -n 40 "$log" >&2
-  echo "FUZZ FAILURE: the input that broke it is in $crashes/:" >&2
-  ls -l "$crashes" >&2
-  echo "Replay it with: build-asan/fuzz/event_fuzzer $crashes/<file>" >&2
-  exit 1
-fi
-# The final figures; a run of several workers ends with its last progress line instead.
-grep -E '^(Done|stat::)' "$log" || grep -E '^#[0-9]+: cov' "$log" | tail -n 1
+
+# fuzz TARGET SEEDS WORK CRASHES LOG: one target; new inputs go into the work folder only, so
+# the committed seeds stay as they are.
+fuzz() {
+  local target=$1 seeds=$2 work=$3 crashes=$4 log=$5
+  mkdir -p "$work" "$crashes"
+  if ! "build-asan/fuzz/$target" "${parallel[@]}" -max_total_time="$seconds" -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "$seeds" >"$log" 2>&1; then
+    # The finding and its stack, or the log's end for a finding of another kind.
+    grep -m 1 -A 40 -E 'broken invariant|ERROR:|ALARM|out-of-memory' "$log" >&2 || tail -n 40 "$log" >&2
+    echo "FUZZ FAILURE ($target): the input that broke it is in $crashes/:" >&2
+    ls -l "$crashes" >&2
+    echo "Replay it with: build-asan/fuzz/$target $crashes/<file>" >&2
+    return 1
+  fi
+  # The final figures, in one piece beside the other target's; a run of several workers ends
+  # with its last progress line instead.
+  local figures
+  figures=$(grep -E '^(Done|stat::)' "$log" || grep -E '^#[0-9]+: cov' "$log" | tail -n 1)
+  printf '%s:\n%s\n' "$target" "$figures"
+}
+
+echo "Fuzzing for $seconds s with $workers worker(s) per target; the fuzzers' logs are build-asan/*fuzz.log"
+fuzz event_fuzzer fuzz/corpus build-asan/fuzz-corpus build-asan/fuzz-crashes build-asan/fuzz.log &
+events=$!
+fuzz replay_fuzzer fuzz/replay_corpus build-asan/replay-fuzz-corpus build-asan/replay-fuzz-crashes \
+  build-asan/replay-fuzz.log &
+replays=$!
+status=0
+wait "$events" || status=1
+wait "$replays" || status=1
+exit "$status"

@@ -10,32 +10,43 @@ namespace {
 constexpr std::int32_t WalkKeys[] = {KeyW, KeyD, KeyS, KeyA};
 constexpr std::int64_t TicksPerLeg = 40;
 
-void Walk(std::int64_t tick) {
+TBusyControls rulesControls;
+
+void Walk(std::int64_t tick, TBusyControls& controls) {
     if (tick % TicksPerLeg != 0) return;
     const std::int64_t leg = tick / TicksPerLeg;
-    KeyUp(WalkKeys[(leg + 3) % 4]);
-    KeyDown(WalkKeys[leg % 4]);
+    controls.KeyUp(WalkKeys[(leg + 3) % 4]);
+    controls.KeyDown(WalkKeys[leg % 4]);
 }
 
-void AimAndFire() {
+void AimAndFire(TBusyControls& controls) {
     if (monsterCount > 0) {
         const Tmonster& target = monsters[1];
-        MouseMove(RoundToInt(target.x), RoundToInt(target.y));
+        controls.MouseMove(RoundToInt(target.x), RoundToInt(target.y));
     }
-    MouseDown(TMouseButton::mbLeft, player.mouseX, player.mouseY);
+    controls.MouseDown(TMouseButton::mbLeft, player.mouseX, player.mouseY);
 }
 
-void Reload() {
-    if (player.ammo == 0) KeyDown(KeySpace);  // held: the key repeats every tick
-    if (player.ammo == MagazineSize && reloading) KeyUp(KeySpace);
+void Reload(TBusyControls& controls) {
+    if (player.ammo == 0) controls.KeyDown(KeySpace);  // held: the key repeats every tick
+    if (player.ammo == MagazineSize && reloading) controls.KeyUp(KeySpace);
 }
 
 }  // namespace
 
-void GiveBusyInput(std::int64_t tick) {
-    Walk(tick);
-    AimAndFire();
-    Reload();
+void TBusyControls::KeyDown(std::int32_t key) { ::KeyDown(key); }
+void TBusyControls::KeyUp(std::int32_t key) { ::KeyUp(key); }
+void TBusyControls::MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
+    ::MouseDown(button, x, y);
+}
+void TBusyControls::MouseMove(std::int32_t x, std::int32_t y) { ::MouseMove(x, y); }
+
+void GiveBusyInput(std::int64_t tick) { GiveBusyInput(tick, rulesControls); }
+
+void GiveBusyInput(std::int64_t tick, TBusyControls& controls) {
+    Walk(tick, controls);
+    AimAndFire(controls);
+    Reload(controls);
 }
 
 void PlayBusyTick(std::int64_t tick) {

@@ -6,6 +6,7 @@
 
 #include "game/random.h"
 #include "game/window_services.h"
+#include "platform/vocabulary.h"
 
 // A generator with a fixed seed, so that a long run plays the same game every time.
 class TSeededRandom final : public TRandomSource {
@@ -36,8 +37,20 @@ public:
     int reports = 0;
 };
 
+// Where the scripted player's keys and mouse go: straight to the controls of the rules, unless
+// someone who listens in (a recording) takes their place.
+class TBusyControls {
+public:
+    virtual ~TBusyControls() = default;
+    virtual void KeyDown(std::int32_t key);
+    virtual void KeyUp(std::int32_t key);
+    virtual void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y);
+    virtual void MouseMove(std::int32_t x, std::int32_t y);
+};
+
 // Gives the input of one tick's worth of play: walks a square, aims at a monster and fires,
 // reloads when the magazine is empty. `tick` counts from 0.
 void GiveBusyInput(std::int64_t tick);
+void GiveBusyInput(std::int64_t tick, TBusyControls& controls);
 // That input, then the tick.
 void PlayBusyTick(std::int64_t tick);

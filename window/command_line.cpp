@@ -1,10 +1,12 @@
-// The program's command line: help, version and mistakes, answered before any window exists.
+// The program's command line: help, version, recording options and mistakes, answered before
+// any window exists.
 #include "window/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -38,13 +40,15 @@ QList<QCommandLineOption> QtOptions() {
     return options;
 }
 
-// "-h, --help" and its description, in the layout of Qt's own help texts.
+// "-h, --help" or "--record FILE" and its description, in the layout of Qt's own help texts.
 QString OptionLine(const QCommandLineOption& option) {
     QStringList names;
     for (const QString& name : option.names()) {
         names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }
-    return QStringLiteral("  %1  %2\n").arg(names.join(QStringLiteral(", ")), -13).arg(option.description());
+    QString spelling = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) spelling += QStringLiteral(" ") + option.valueName();
+    return QStringLiteral("  %1  %2\n").arg(spelling, -13).arg(option.description());
 }
 
 // fprintf rather than fputs: with fortified sources it is the checked __fprintf_chk, by which
@@ -55,15 +59,30 @@ void Print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
+std::optional<int> HandleCommandLine(int argc, char** argv, TProgramOptions& options) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption record(QStringLiteral("record"),
+                                    QStringLiteral("Play and record every game into FILE."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Let --record overwrite an existing FILE."));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Play the recorded FILE back in the window."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption verify(
+        QStringLiteral("verify"),
+        QStringLiteral("Play the recorded FILE back without a window and check it; exit 1 if it differs."),
+        QStringLiteral("FILE"));
+    // The tests compare the frames of a recording and of its replay through it.
+    QCommandLineOption frameLog(QStringLiteral("frame-log"), QString(), QStringLiteral("FILE"));
+    frameLog.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser parser;
     // Qt's options have one dash and long names: -platform, -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({help, version});
+    parser.addOptions({help, version, record, force, replay, verify, frameLog});
     parser.addOptions(QtOptions());
 
     const QString usage = QStringLiteral("Usage: %1 [options]\n"
@@ -71,7 +90,8 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
                                          "\n"
                                          "Options:\n")
                               .arg(ProgramName) +
-                          OptionLine(help) + OptionLine(version) +
+                          OptionLine(help) + OptionLine(version) + OptionLine(record) +
+                          OptionLine(force) + OptionLine(replay) + OptionLine(verify) +
                           QStringLiteral("\nQt's own options, such as -platform, -display and -style, work too.\n");
 
     QStringList arguments;
@@ -87,7 +107,20 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
         return 0;
     } else if (!parser.positionalArguments().isEmpty()) {
         mistake = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    } else if (parser.isSet(record) + parser.isSet(replay) + parser.isSet(verify) > 1) {
+        mistake = QStringLiteral("Only one of --record, --replay and --verify at a time.");
+    } else if (parser.isSet(force) && !parser.isSet(record)) {
+        mistake = QStringLiteral("--force goes with --record only.");
     } else {
+        using TMode = TProgramOptions::TMode;
+        for (const auto& [option, mode] : {std::pair{&record, TMode::Record}, std::pair{&replay, TMode::Replay},
+                                           std::pair{&verify, TMode::Verify}}) {
+            if (!parser.isSet(*option)) continue;
+            options.mode = mode;
+            options.file = parser.value(*option).toLocal8Bit().toStdString();
+        }
+        options.overwrite = parser.isSet(force);
+        options.frameLog = parser.value(frameLog).toLocal8Bit().toStdString();
         return std::nullopt;
     }
     Print(stderr, QStringLiteral("%1: %2\n").arg(ProgramName, mistake) + usage);

@@ -40,7 +40,7 @@ TForm1::TForm1() {
     Timer1.SetInterval(30);
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer1.SetEnabled(true);
-    Timer2.SetInterval(20);
+    Timer2.SetInterval(SimulationInterval);
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer2.SetEnabled(true);
 }

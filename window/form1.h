@@ -10,6 +10,9 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 
+// The simulation timer's interval in milliseconds: the length of a tick.
+inline constexpr std::int32_t SimulationInterval = 20;
+
 class TForm1 : public TForm, public TWindowServices {
 public:
     TForm1();

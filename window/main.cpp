@@ -1,19 +1,57 @@
 // The program: its command line, the game state and its drawing buffer, then the application with
-// its window.
+// its window; or a recorded game verified without any window.
+#include <cstdio>
+
 #include "game/game.h"
 #include "platform/application.h"
+#include "replay/verify.h"
 #include "window/command_line.h"
 #include "window/form1.h"
+#include "window/frame_log.h"
+#include "window/recorded_play.h"
+#include "window/replayed_play.h"
 #include "window/scene.h"
 
+namespace {
+
+int SayProblem(const std::string& file, const std::string& problem) {
+    std::fprintf(stderr, "circle-shooter: %s: %s\n", file.c_str(), problem.c_str());
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // Help, version and mistakes need no display, so they come before anything of the window.
-    if (const std::optional<int> status = HandleCommandLine(argc, argv)) return *status;
+    // Help, version and mistakes need no display, so they come before anything of the window;
+    // so does verifying a recording.
+    TProgramOptions options;
+    if (const std::optional<int> status = HandleCommandLine(argc, argv, options)) return *status;
+    using TMode = TProgramOptions::TMode;
+    if (options.mode == TMode::Verify) return VerifyRecording(options.file, stdout, stderr);
+    TRecordedPlay recorded;
+    TReplayedPlay replayed;
+    // A file that cannot be written or read is said before the game starts.
+    if (options.mode == TMode::Record) {
+        if (auto problem = recorded.Create(options.file, options.overwrite, CIRCLE_SHOOTER_VERSION)) {
+            return SayProblem(options.file, *problem);
+        }
+    }
+    if (options.mode == TMode::Replay) {
+        if (auto problem = replayed.Open(options.file)) return SayProblem(options.file, *problem);
+    }
     SetUpGame();
     CreateBuffer();
     TApplication application(argc, argv, "circle-shooter");
     application.CreateForm(Form1);
+    if (options.mode == TMode::Record) recorded.Attach(*Form1, *Form1);
+    if (options.mode == TMode::Replay) replayed.Attach(*Form1);
+    if (!options.frameLog.empty()) {
+        const bool replaying = options.mode == TMode::Replay;
+        auto items = [replaying, &replayed, &recorded] { return replaying ? replayed.Items() : recorded.Items(); };
+        if (auto problem = LogFrames(*Form1, options.frameLog, items)) return SayProblem(options.frameLog, *problem);
+    }
     const int status = application.Run();  // the window is gone when it returns
+    if (options.mode == TMode::Record) recorded.End();
     // Before the application goes: the buffer's texts hold fonts of the application.
     ReleaseBuffer();
     return status;

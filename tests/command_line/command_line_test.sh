@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Runs the game with a table of command lines and no display, and compares the exit status,
 # standard output and standard error with what each should give.
-# Usage: command_line_test.sh GAME_BINARY VERSION
+# Usage: command_line_test.sh GAME_BINARY VERSION RECORDED_GAME
 set -euo pipefail
 
-game=${1:?game binary} version=${2:?version}
+game=${1:?game binary} version=${2:?version} recorded=${3:?a recorded game}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 nl=$'\n'
-usage="Usage: circle-shooter \\[options\\]${nl}.*-h, --help .*-v, --version .*-platform"
+usage="Usage: circle-shooter \\[options\\]${nl}.*-h, --help .*-v, --version .*--record FILE .*--force .*--replay FILE .*--verify FILE .*-platform"
 help="^${usage}.*${nl}Controls:${nl}.*W, A, S, D .*mouse .*left button .*Space, held 1\\.5 s .*P, Escape, Pause .*F1 "
 mistake() { printf '^circle-shooter: %s\n%s' "$1" "$usage"; }
 # A run that is still going after this long has started the game, which ends only when closed.
@@ -31,10 +31,25 @@ cases=(
   "-platform offscreen stray|      |2|^\$|$(mistake "Unexpected argument 'stray'\\.")"
   "-- --version|                   |2|^\$|$(mistake "Unexpected argument '--version'\\.")"
   "-platform|                      |2|^\$|$(mistake "Missing value after '-platform'\\.")"
+  "--verify|                       |2|^\$|$(mistake "Missing value after '--verify'\\.")"
+  "--force|                        |2|^\$|$(mistake "--force goes with --record only\\.")"
+  "--force --verify $recorded|     |2|^\$|$(mistake "--force goes with --record only\\.")"
+  "--record a --replay b|          |2|^\$|$(mistake "Only one of --record, --replay and --verify at a time\\.")"
+  # Recorded games: verified without a display; a file that cannot be used is said before any window.
+  "--verify $recorded|             |0|^game 1: caught at tick 160, 1 kill from 24 shots \\(4%\\), answered Yes${nl}.*${nl}$recorded: 1000 ticks, 20 checks agreeing; at the end 2 kills from 24 shots; recorded by version 1\\.0\\.0\$|^\$"
+  "--verify $scratch/none.csr|     |1|^\$|^circle-shooter: $scratch/none.csr: No such file or directory\$"
+  "--verify $scratch|              |1|^\$|^circle-shooter: $scratch: cannot be read: Is a directory\$"
+  "--replay $scratch/none.csr|     |1|^\$|^circle-shooter: $scratch/none.csr: No such file or directory\$"
+  "--record $recorded|             |1|^\$|^circle-shooter: $recorded: the file exists; --force overwrites it\$"
+  "--record $scratch|              |1|^\$|^circle-shooter: $scratch: Is a directory\$"
+  "--record $scratch/no/such.csr|  |1|^\$|^circle-shooter: $scratch/no/such.csr: No such file or directory\$"
+  "--record /dev/full --force|     |1|^\$|^circle-shooter: /dev/full: No space left on device\$"
   # Qt's own options reach the application, which opens the game's window on the platform given.
   "-platform offscreen|            |$started|^\$|"
   "--platform offscreen -reverse -style Fusion -qwindowtitle X|  |$started|^\$|"
   "|QT_QPA_PLATFORM=offscreen      |$started|^\$|"
+  "--record $scratch/new.csr|QT_QPA_PLATFORM=offscreen  |$started|^\$|"
+  "--replay $recorded|QT_QPA_PLATFORM=offscreen         |$started|^\$|"
 )
 
 failures=0

@@ -65,8 +65,8 @@ QString UnusedXDisplay() {
     }
 }
 
-TGame::TGame(const TXServer& server, const QString& locale)
-    : TGame(server, QStringList(), DesktopEnvironment(server, locale)) {}
+TGame::TGame(const TXServer& server, const QString& locale, const QStringList& arguments)
+    : TGame(server, arguments, DesktopEnvironment(server, locale)) {}
 
 TGame::TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment,
              const QString& binary)
@@ -199,8 +199,8 @@ void TGame::Close() const {
     XCloseDisplay(display);
 }
 
-std::optional<int> TGame::WaitForExit() {
-    if (!process_.waitForFinished(patienceMs) || process_.exitStatus() != QProcess::NormalExit) {
+std::optional<int> TGame::WaitForExit(int patience) {
+    if (!process_.waitForFinished(patience) || process_.exitStatus() != QProcess::NormalExit) {
         return std::nullopt;
     }
     return process_.exitCode();

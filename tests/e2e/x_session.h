@@ -39,7 +39,9 @@ QProcessEnvironment DesktopEnvironment(const TXServer& server, const QString& lo
 class TGame {
 public:
     // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
-    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"));
+    // `arguments` go on its command line.
+    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"),
+                   const QStringList& arguments = {});
     // The game started with these arguments in this environment, which may name the server or leave
     // that to the arguments; `binary` is the built game or a copy of it.
     TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment,
@@ -73,8 +75,9 @@ public:
     void Map() const;
     // Closes the window as its close button does, through the window manager's protocol.
     void Close() const;
-    // Waits for the program to end; its exit status, or nothing if it did not end normally.
-    std::optional<int> WaitForExit();
+    // Waits for the program to end, ten seconds or `patience` milliseconds; its exit status, or
+    // nothing if it did not end normally.
+    std::optional<int> WaitForExit(int patience = 10000);
     // What the program wrote to its standard error so far.
     QString ErrorOutput();
 

@@ -1,17 +1,21 @@
 // Play allocates nothing after start-up: frames with shapes, texts and the way to the screen,
-// and a few seconds of the real event loop with input, kills and reports.
+// and a few seconds of the real event loop with input, kills and reports, recorded or not.
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
 #include "allocation_count.h"
 #include "busy_play.h"
 #include "game/game.h"
 #include "game_window.h"
 #include "play_again.h"
+#include "window/recorded_play.h"
 
 namespace {
 
@@ -82,11 +86,35 @@ private:
 
 void RunEventLoop(std::chrono::milliseconds time) { TTimedEventLoop(time).Run(); }
 
-TEST_F(GameWindow, PlayInTheEventLoopAllocatesNothing) {
+// The scripted player's input through the window's own handlers, as the window system gives it.
+class TFormControls final : public TBusyControls {
+public:
+    explicit TFormControls(TForm1& form) : form_(form) {}
+    void KeyDown(std::int32_t key) override { form_.OnKeyDown(key); }
+    void KeyUp(std::int32_t key) override { form_.OnKeyUp(key); }
+    void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) override {
+        form_.OnMouseDown(button, x, y);
+    }
+    void MouseMove(std::int32_t x, std::int32_t y) override { form_.OnMouseMove(x, y); }
+
+private:
+    TForm1& form_;
+};
+
+// Plain play, and play recorded into a file: neither allocates.
+class PlayInTheEventLoop : public GameWindow, public testing::WithParamInterface<bool> {};
+
+TEST_P(PlayInTheEventLoop, AllocatesNothing) {
+    const bool recording = GetParam();
+    const QTemporaryDir scratch;
     TPlayAgain services(*form);
     SetWindowServices(&services);
     TSeededRandom seeded(7);
     SetRandomSource(&seeded);
+    TRecordedPlay recorded;
+    if (recording) {
+        ASSERT_FALSE(recorded.Create(scratch.filePath(QStringLiteral("play.csr")).toStdString(), false, "test"));
+    }
     SetUpGame();
     // A row of monsters walking in from the right: the player shoots some, the rest catch it.
     for (std::int32_t k = 1; k <= 8; ++k) {
@@ -100,11 +128,15 @@ TEST_F(GameWindow, PlayInTheEventLoopAllocatesNothing) {
     int killChanges = 0;
     // The scripted player's input before each tick, in crowded waves, so that monsters die and
     // games end within the time.
+    // Recording, the window's handlers and its tick record their events on the way.
+    if (recording) recorded.Attach(*form, services);
+    const std::function<void()> tick = recording ? form->Timer2.OnTimer : [&] { form->Timer2Timer(); };
+    TFormControls controls(*form);
     form->Timer2.OnTimer = [&] {
         if (spawnLevel < 40) spawnLevel = 40;
-        GiveBusyInput(ticks++);
+        GiveBusyInput(ticks++, controls);
         const std::int32_t killsBefore = kills;
-        form->Timer2Timer();
+        tick();
         killChanges += kills != killsBefore;
     };
     // A frame's own allocations are those of the offscreen flush, one region or two each time:
@@ -130,7 +162,12 @@ TEST_F(GameWindow, PlayInTheEventLoopAllocatesNothing) {
         allocations = count.Count();
     }
     const int framesCounted = frames - framesBefore;
+    if (recording) recorded.End();
     SetWindowServices(form.get());
+    // Recorded: the ticks and the input are in the file (a tick and a mouse move or more each).
+    if (recording) {
+        EXPECT_GT(QFileInfo(scratch.filePath(QStringLiteral("play.csr"))).size(), 3 * (ticks - ticksBefore));
+    }
     SetRandomSource(&random);
 
     EXPECT_EQ(allocations - frameAllocations, 0);
@@ -141,5 +178,8 @@ TEST_F(GameWindow, PlayInTheEventLoopAllocatesNothing) {
     EXPECT_GT(killChanges, 3);
     EXPECT_GT(services.reports - reportsBefore, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(GameWindow, PlayInTheEventLoop, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& played) { return played.param ? "Recorded" : "Plain"; });
 
 }  // namespace

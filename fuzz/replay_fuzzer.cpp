@@ -1,0 +1,50 @@
+// Fuzzes the reader of recorded games and their replay on the rules with any file at all.
+//
+// The first byte of the input says whether the blocks' CRCs are put right before the rest is read
+// as the file (odd) or left as they come (even): most mutations would otherwise stop at the first
+// CRC. Either way the replay must end with a result, never a crash, a hang or a huge allocation.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "game/game.h"
+#include "replay/crc32.h"
+#include "replay/replay.h"
+
+namespace {
+
+void PutCrc(std::uint8_t* at, std::uint32_t crc) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(crc >> (8 * i));
+}
+
+// Walks the blocks by their lengths and writes both CRCs of each block that fits in the file.
+void SetCrcs(std::vector<std::uint8_t>& file) {
+    std::size_t at = ReplayPreambleSize;
+    while (at + BlockHeadSize <= file.size()) {
+        std::uint8_t* const head = file.data() + at;
+        const std::size_t size = head[1] | head[2] << 8 | head[3] << 16 | std::size_t{head[4]} << 24;
+        PutCrc(head + BlockHeadFieldsSize, Crc32(0, head, BlockHeadFieldsSize));
+        if (size > MaxBlockPayload || at + BlockHeadSize + size + BlockCheckSize > file.size()) return;
+        PutCrc(head + BlockHeadSize + size, Crc32(0, head, BlockHeadSize + size));
+        at += BlockHeadSize + size + BlockCheckSize;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    std::vector<std::uint8_t> file(data + 1, data + size);
+    if ((data[0] & 1) != 0) SetCrcs(file);
+    std::FILE* stream = fmemopen(file.data(), file.size(), "rb");
+    if (stream == nullptr) return 0;  // fmemopen takes no empty buffer
+    TReplayReader reader(stream);
+    if (reader.ReadHeader()) {
+        TReplayStage stage;
+        TReplay replay(reader, stage);
+        replay.Play();
+    }
+    std::fclose(stream);
+    return 0;
+}

@@ -1,0 +1,46 @@
+// One recorded item and the header of a recording, decoded, and their encoding in a file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "replay/bytes.h"
+#include "replay/format.h"
+
+using TStateCheck = std::array<std::uint32_t, StatePartCount>;
+
+struct TReplayItem {
+    TItemKind kind = TItemKind::Tick;
+    std::uint64_t time = 0;  // milliseconds since the recording began
+    std::int32_t key = 0;    // KeyDown, KeyUp
+    std::uint8_t code = 0;   // the button of MouseDown, the answer of ReportAnswer
+    std::int32_t x = 0;      // MouseDown, MouseMove
+    std::int32_t y = 0;
+    std::uint64_t seed = 0;  // Seed
+    std::int32_t draw = 0;   // Draw
+    TStateCheck check{};     // Check
+};
+
+struct TReplayHeader {
+    std::string programVersion;  // the version of the program that wrote the file
+    std::uint64_t seed = 0;      // the random source's seed at start-up
+    std::uint32_t tickLength = 0;     // milliseconds of game time per tick
+    std::uint32_t checkInterval = 0;  // ticks between check values
+    TDrawSource draws = TDrawSource::Generator;
+};
+
+inline constexpr std::size_t MaxProgramVersionLength = 64;
+inline constexpr std::uint32_t MaxTickLength = 1000;
+inline constexpr std::uint8_t MouseButtonCodes = 3;   // left, right, middle
+inline constexpr std::uint8_t ReportAnswerCodes = 3;  // Yes, No, closed
+
+// Appends the item, its time written as the difference to `previousTime` (not after it).
+void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& sink);
+// Reads one item whose time follows `previousTime`; false for an unknown kind or a field out of
+// its range (the source may be overrun too, which the caller tests).
+bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& item);
+
+void EncodeHeader(const TReplayHeader& header, TByteSink& sink);
+// False when a field is out of its range.
+bool DecodeHeader(TByteSource& source, TReplayHeader& header);

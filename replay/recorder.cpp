@@ -1,0 +1,137 @@
+// Records a game as it is played, writing a block at every check and at least once a second.
+#include "replay/recorder.h"
+
+#include <cstdio>
+
+#include "replay/state_hash.h"
+
+namespace {
+
+// A block is closed at least this often, in milliseconds, so that little is lost to a crash
+// even while the game stands paused.
+constexpr std::uint64_t MaxBlockAge = 1000;
+
+}  // namespace
+
+std::uint8_t MouseButtonCode(TMouseButton button) {
+    switch (button) {
+    case TMouseButton::mbLeft: return 0;
+    case TMouseButton::mbRight: return 1;
+    case TMouseButton::mbMiddle: return 2;
+    }
+    return 0;
+}
+
+TMouseButton MouseButtonOf(std::uint8_t code) {
+    constexpr TMouseButton Buttons[] = {TMouseButton::mbLeft, TMouseButton::mbRight,
+                                        TMouseButton::mbMiddle};
+    return Buttons[code % MouseButtonCodes];
+}
+
+std::uint8_t ReportAnswerCode(TReportAnswer answer) {
+    switch (answer) {
+    case TReportAnswer::Yes: return 0;
+    case TReportAnswer::No: return 1;
+    case TReportAnswer::Closed: return 2;
+    }
+    return 2;
+}
+
+TReportAnswer ReportAnswerOf(std::uint8_t code) {
+    constexpr TReportAnswer Answers[] = {TReportAnswer::Yes, TReportAnswer::No, TReportAnswer::Closed};
+    return Answers[code % ReportAnswerCodes];
+}
+
+TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
+                     TSeedSource newSeed)
+    : writer_(writer), clock_(std::move(clock)), newSeed_(std::move(newSeed)), startSeed_(startSeed) {}
+
+void TRecorder::StandBefore(TWindowServices& window) {
+    window_ = &window;
+    SetWindowServices(this);
+}
+
+void TRecorder::Write(TReplayItem& item) {
+    item.time = clock_();
+    writer_.Add(item);
+    ++items_;
+    if (item.kind == TItemKind::Check || item.time - lastFlush_ >= MaxBlockAge) {
+        writer_.Flush();
+        lastFlush_ = item.time;
+    }
+    if (writer_.Failed() && !warned_) {
+        warned_ = true;
+        std::fprintf(stderr, "circle-shooter: %s: the recording stops: %s; the game goes on\n",
+                     writer_.Path().c_str(), writer_.Problem().c_str());
+    }
+}
+
+void TRecorder::Key(TItemKind kind, std::int32_t key) {
+    TReplayItem item{.kind = kind, .key = key};
+    Write(item);
+}
+
+void TRecorder::Event(TItemKind kind) {
+    TReplayItem item{.kind = kind};
+    Write(item);
+}
+
+void TRecorder::MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
+    TReplayItem item{.kind = TItemKind::MouseDown, .code = MouseButtonCode(button), .x = x, .y = y};
+    Write(item);
+}
+
+void TRecorder::MouseMove(std::int32_t x, std::int32_t y) {
+    TReplayItem item{.kind = TItemKind::MouseMove, .x = x, .y = y};
+    Write(item);
+}
+
+void TRecorder::TickEnded() {
+    if (++ticks_ % CheckInterval != 0) return;
+    TReplayItem item{.kind = TItemKind::Check, .check = CheckState(generator_.State(), timerOn_)};
+    Write(item);
+}
+
+void TRecorder::End() {
+    Event(TItemKind::End);
+    writer_.Close();
+}
+
+std::int32_t TRecorder::Next(std::int32_t n) {
+    if (draws_ == nullptr) return generator_.Next(n);
+    TReplayItem item{.kind = TItemKind::Draw, .draw = draws_->Next(n)};
+    Write(item);
+    return item.draw;
+}
+
+// The first seeding, at start-up, takes the header's seed; every later one a new seed, which the
+// file keeps.
+void TRecorder::Randomize() {
+    if (draws_ != nullptr) return;
+    if (!seeded_) {
+        seeded_ = true;
+        generator_.Seed(startSeed_);
+        return;
+    }
+    TReplayItem item{.kind = TItemKind::Seed, .seed = newSeed_()};
+    generator_.Seed(item.seed);
+    Write(item);
+}
+
+void TRecorder::SetSimulationTimer(bool enabled) {
+    timerOn_ = enabled;
+    window_->SetSimulationTimer(enabled);
+}
+
+TReportAnswer TRecorder::ShowReport(std::string_view text, std::int32_t killCount,
+                                    std::int32_t hitPercent) {
+    const TReportAnswer answer = window_->ShowReport(text, killCount, hitPercent);
+    TReplayItem item{.kind = TItemKind::ReportAnswer, .code = ReportAnswerCode(answer)};
+    Write(item);
+    return answer;
+}
+
+void TRecorder::ShowHelp(std::string_view caption, std::string_view text) {
+    window_->ShowHelp(caption, text);
+    Event(TItemKind::HelpClosed);
+}

@@ -1,0 +1,91 @@
+// Records a game as it is played: the window's events as they reach the rules, the seeds of the
+// random source, the answers of the boxes and a check of the state every CheckInterval ticks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "game/random.h"
+#include "game/window_services.h"
+#include "platform/vocabulary.h"
+#include "replay/writer.h"
+
+// It is the rules' random source and stands between the rules and the window's services, so
+// that it sees every seed and every answer; the events it is told of by whoever passes them on
+// to the rules, just before they do.
+class TRecorder final : public TRandomSource, public TWindowServices {
+public:
+    // Milliseconds since the recording began.
+    using TClock = std::function<std::uint64_t()>;
+
+    // Where the seeds of the new games come from: the clock in play.
+    using TSeedSource = std::function<std::uint64_t()>;
+
+    // Writes into `writer`, already created with a header whose seed is `startSeed`, which
+    // seeds the random source at start-up; every new game takes a seed from `newSeed`.
+    TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
+              TSeedSource newSeed = ClockSeed);
+
+    // Puts the recorder between the rules and `window`, which serves them from now on.
+    void StandBefore(TWindowServices& window);
+    // For a header whose draws are recorded: the draws come from `draws` and each is written
+    // down; nothing is seeded.
+    void RecordDrawsFrom(TRandomSource& draws) { draws_ = &draws; }
+
+    // Any window event or the start of a tick, as an item of its kind (its time is set here).
+    void Record(TReplayItem event) { Write(event); }
+    void KeyDown(std::int32_t key) { Key(TItemKind::KeyDown, key); }
+    void KeyUp(std::int32_t key) { Key(TItemKind::KeyUp, key); }
+    void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y);
+    void MouseMove(std::int32_t x, std::int32_t y);
+    void Hide() { Event(TItemKind::Hide); }
+    void Deactivate() { Event(TItemKind::Deactivate); }
+    void KeyboardLost() { Event(TItemKind::KeyboardLost); }
+    // Around each simulation tick: its start, and after it the check when one is due.
+    void TickStarts() { Event(TItemKind::Tick); }
+    void TickEnded();
+    // The program ends normally: the last item, and the file is closed.
+    void End();
+
+    std::uint64_t StartSeed() const { return startSeed_; }
+    // Items recorded so far.
+    std::uint64_t Items() const { return items_; }
+
+    // TRandomSource
+    std::int32_t Next(std::int32_t n) override;
+    void Randomize() override;
+
+    // TWindowServices, passed on to the window
+    void SetSimulationTimer(bool enabled) override;
+    std::int32_t TickLength() const override { return window_->TickLength(); }
+    TReportAnswer ShowReport(std::string_view text, std::int32_t killCount,
+                             std::int32_t hitPercent) override;
+    void ShowHelp(std::string_view caption, std::string_view text) override;
+    void EndProgram() override { window_->EndProgram(); }
+
+private:
+    void Key(TItemKind kind, std::int32_t key);
+    void Event(TItemKind kind);
+    void Write(TReplayItem& item);
+
+    TReplayWriter& writer_;
+    TWindowServices* window_ = nullptr;
+    TRandomSource* draws_ = nullptr;
+    TClock clock_;
+    TSeedSource newSeed_;
+    TSeededGenerator generator_;
+    std::uint64_t startSeed_;
+    bool seeded_ = false;
+    bool timerOn_ = true;  // the window's simulation timer runs from the start
+    bool warned_ = false;
+    std::uint64_t items_ = 0;
+    std::uint64_t ticks_ = 0;
+    std::uint64_t lastFlush_ = 0;
+};
+
+// The mouse buttons and the report's answers as files store them.
+std::uint8_t MouseButtonCode(TMouseButton button);
+TMouseButton MouseButtonOf(std::uint8_t code);
+std::uint8_t ReportAnswerCode(TReportAnswer answer);
+TReportAnswer ReportAnswerOf(std::uint8_t code);

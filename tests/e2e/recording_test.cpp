@@ -1,0 +1,96 @@
+// A game recorded end to end in a real X server, with real keys and mouse: it verifies, and its
+// replay in the window, held for a while by the viewer, draws the same frames at the same points
+// of the game as the recording did.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "x_session.h"
+
+namespace {
+
+// The frames of a frame log: the pictures drawn after each number of recorded items.
+QMap<qulonglong, QSet<QString>> ReadFrameLog(const QString& path) {
+    QMap<qulonglong, QSet<QString>> frames;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return frames;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+        if (fields.size() == 2) frames[fields[0].toULongLong()].insert(QString::fromLatin1(fields[1]));
+    }
+    return frames;
+}
+
+struct TVerified {
+    int status = -1;
+    QString output;
+};
+
+TVerified Verify(const QString& path) {
+    QProcess verify;
+    verify.setProcessChannelMode(QProcess::MergedChannels);
+    verify.start(QStringLiteral(GAME_BINARY), {QStringLiteral("--verify"), path});
+    if (!verify.waitForFinished(60000) || verify.exitStatus() != QProcess::NormalExit) return {};
+    return {verify.exitCode(), QString::fromUtf8(verify.readAll())};
+}
+
+TEST(EndToEndRecording, AGamePlayedWithRealInputVerifiesAndReplaysToTheSameFrames) {
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString recording = scratch.filePath(QStringLiteral("game.csr"));
+    const QString recordedFrames = scratch.filePath(QStringLiteral("recorded.frames"));
+    const QString replayedFrames = scratch.filePath(QStringLiteral("replayed.frames"));
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    {
+        TGame game(server, QStringLiteral("en_US.UTF-8"),
+                   {QStringLiteral("--record"), recording, QStringLiteral("--frame-log"), recordedFrames});
+        ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter")));
+        game.Focus();
+        // Aim and fire, walk, pause and resume, reload, and fire again; then wait to be caught.
+        game.Xdotool({"mousemove 450 120", "click 1", "sleep 0.1", "click 1", "keydown d", "sleep 0.4",
+                      "mousemove 100 350", "click 1", "keydown w", "sleep 0.3", "keyup d", "keyup w",
+                      "key p", "mousemove 500 50", "sleep 0.3", "key p", "keydown space", "sleep 1.7",
+                      "keyup space", "mousemove 300 390", "click 1", "click 1", "keydown a", "sleep 0.5",
+                      "keyup a"});
+        ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+        game.AnswerReport(QStringLiteral("n"));
+        ASSERT_EQ(game.WaitForExit(), 0);
+    }
+
+    const TVerified verified = Verify(recording);
+    EXPECT_EQ(verified.status, 0) << verified.output.toStdString();
+    EXPECT_TRUE(verified.output.contains(QStringLiteral("game 1: caught at tick ")) &&
+                verified.output.contains(QStringLiteral("answered No")) &&
+                !verified.output.contains(QStringLiteral("ends early")))
+        << verified.output.toStdString();
+
+    {
+        TGame replay(server, QStringLiteral("en_US.UTF-8"),
+                     {QStringLiteral("--replay"), recording, QStringLiteral("--frame-log"), replayedFrames});
+        ASSERT_TRUE(replay.WaitForWindow(QStringLiteral("Circle Shooter")));
+        // The viewer holds the playback for a second; the keys and the mouse go nowhere else.
+        replay.Focus();
+        replay.Xdotool({"sleep 0.5", "key p", "mousemove 10 10", "click 1", "keydown a", "sleep 1", "keyup a", "key p"});
+        EXPECT_EQ(replay.WaitForExit(180000), 0) << "the replay did not end with its file";
+        EXPECT_EQ(replay.ErrorOutput().count(QStringLiteral("circle-shooter:")), 0)
+            << replay.ErrorOutput().toStdString();
+    }
+
+    const QMap<qulonglong, QSet<QString>> recorded = ReadFrameLog(recordedFrames);
+    const QMap<qulonglong, QSet<QString>> replayed = ReadFrameLog(replayedFrames);
+    int compared = 0;
+    for (auto frame = replayed.constBegin(); frame != replayed.constEnd(); ++frame) {
+        if (!recorded.contains(frame.key())) continue;
+        ++compared;
+        EXPECT_EQ(frame.value(), recorded[frame.key()]) << "the frames after " << frame.key() << " items differ";
+    }
+    // A frame every 30 ms, an item at least every 20: a good share of the points meet.
+    EXPECT_GT(compared, recorded.size() / 4) << compared << " of " << recorded.size() << " points compared";
+}
+
+}  // namespace

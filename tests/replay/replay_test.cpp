@@ -1,0 +1,378 @@
+// Recorded games played back on the rules: the scripted player's games verify, a file cut off
+// anywhere verifies up to its last block, damage and files that do not fit are told apart, and
+// a changed rule is caught at the first check after it.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "busy_recording.h"
+#include "fakes.h"
+#include "game/controls.h"
+#include "game/game.h"
+#include "replay/crc32.h"
+#include "replay/item.h"
+#include "replay_files.h"
+
+namespace {
+
+using TKind = TReplayResult::TKind;
+
+// --- Files put together byte by byte -----------------------------------------------------
+
+std::vector<std::uint8_t> Preamble(std::uint16_t version) {
+    std::vector<std::uint8_t> bytes(ReplayMagic, ReplayMagic + sizeof ReplayMagic);
+    bytes.push_back(static_cast<std::uint8_t>(version & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(version >> 8));
+    return bytes;
+}
+
+void AppendBlock(std::vector<std::uint8_t>& file, std::uint8_t kind,
+                 const std::vector<std::uint8_t>& payload) {
+    std::uint8_t head[BlockHeadSize];
+    TByteSink sink{head};
+    sink.Byte(kind);
+    sink.Fixed32(static_cast<std::uint32_t>(payload.size()));
+    sink.Fixed32(Crc32(0, head, BlockHeadFieldsSize));
+    std::vector<std::uint8_t> block(head, head + BlockHeadSize);
+    block.insert(block.end(), payload.begin(), payload.end());
+    std::uint8_t check[BlockCheckSize];
+    TByteSink checkSink{check};
+    checkSink.Fixed32(Crc32(0, block.data(), block.size()));
+    block.insert(block.end(), check, check + BlockCheckSize);
+    file.insert(file.end(), block.begin(), block.end());
+}
+
+std::vector<std::uint8_t> HeaderPayload(std::uint32_t tickLength = 20,
+                                        TDrawSource draws = TDrawSource::Generator) {
+    std::uint8_t bytes[128];
+    TByteSink sink{bytes};
+    EncodeHeader({.programVersion = "1.0.0", .seed = 42, .tickLength = tickLength, .checkInterval = 50,
+                  .draws = draws},
+                 sink);
+    return {bytes, bytes + sink.size};
+}
+
+std::vector<std::uint8_t> ItemsPayload(const std::vector<TReplayItem>& items) {
+    std::vector<std::uint8_t> bytes(items.size() * MaxItemSize);
+    TByteSink sink{bytes.data()};
+    for (const TReplayItem& item : items) EncodeItem(item, 0, sink);
+    bytes.resize(sink.size);
+    return bytes;
+}
+
+// A well-formed file of these items.
+std::vector<std::uint8_t> FileOf(const std::vector<TReplayItem>& items,
+                                 TDrawSource draws = TDrawSource::Generator) {
+    std::vector<std::uint8_t> file = Preamble(ReplayFormatVersion);
+    AppendBlock(file, 'H', HeaderPayload(20, draws));
+    AppendBlock(file, 'I', ItemsPayload(items));
+    return file;
+}
+
+TReplayItem Item(TItemKind kind) { return TReplayItem{.kind = kind}; }
+TReplayItem Key(TItemKind kind, std::int32_t key) { return TReplayItem{.kind = kind, .key = key}; }
+
+class ReplayTest : public testing::Test {
+protected:
+    TScratchFolder scratch;
+};
+
+// --- The scripted player's games -----------------------------------------------------------
+
+TEST_F(ReplayTest, AScriptedGameRecordedPlaysBackWithEveryCheckAgreeing) {
+    const std::string path = scratch.File("busy.csr");
+    ASSERT_TRUE(RecordBusyGame(path, 6000, 7));
+    const std::int32_t recordedKills = kills, recordedShots = shots;
+
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, TKind::Complete) << played.result.problem;
+    EXPECT_EQ(played.ticks, 6000);
+    EXPECT_EQ(played.checks, 6000 / CheckInterval);
+    EXPECT_EQ(played.kills, recordedKills);
+    EXPECT_EQ(played.shots, recordedShots);
+    ASSERT_FALSE(played.games.empty()) << "no monster caught the scripted player in 2 minutes";
+    for (const TShownGame& game : played.games) {
+        EXPECT_EQ(game.answer, TReportAnswer::Yes);
+        EXPECT_NE(game.report.find("Вас заели!"), std::string::npos);
+    }
+}
+
+// Files of every format version, recorded and kept: each verifies, to the final state that the
+// recording reached.
+struct GoldenCase {
+    const char* what;
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.what; }
+    const char* file;
+    std::int64_t ticks;
+    std::int32_t finalKills;
+    std::int32_t finalShots;
+    std::vector<std::string> reports;  // the report of each game, as the rules composed it
+    std::vector<TReportAnswer> answers;
+};
+
+class GoldenTest : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenTest, VerifiesToTheRecordedEnd) {
+    const GoldenCase& golden = GetParam();
+    const TPlayedBack played = PlayBack(std::string(GOLDEN_DIR) + "/" + golden.file);
+    ASSERT_EQ(played.result.kind, TKind::Complete) << played.result.problem;
+    EXPECT_EQ(played.ticks, golden.ticks);
+    EXPECT_EQ(played.kills, golden.finalKills);
+    EXPECT_EQ(played.shots, golden.finalShots);
+    ASSERT_EQ(played.games.size(), golden.reports.size());
+    for (std::size_t i = 0; i < played.games.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(played.games[i].report, golden.reports[i]);
+        EXPECT_EQ(played.games[i].answer, golden.answers[i]);
+    }
+}
+
+std::string Report(int kills, int percent) {
+    return "Вас заели!\r\nНо вы настреляли " + std::to_string(kills) + " монстров!\r\n" +
+           std::to_string(percent) + "% ваших выстрелов достигла цели\r\nНачать заново?";
+}
+
+const GoldenCase GoldenCases[] = {
+    // The scripted player, 20 s of game time from seed 2026, with the help box, hiding, the
+    // keyboard lost and the pause keys on the way.
+    {"scripted", "scripted-v1.csr", 1000, 2, 24,
+     {Report(1, 4), Report(1, 4), Report(3, 8), Report(0, 0), Report(2, 8)},
+     std::vector<TReportAnswer>(5, TReportAnswer::Yes)},
+    // A game in a real X server with real keys and mouse (golden/record_x11_game.sh): shots,
+    // walking, a pause, a reload and the help box, a report answered Yes and one answered No.
+    {"x11", "x11-v1.csr", 374, 0, 2, {Report(1, 20), Report(0, 0)}, {TReportAnswer::Yes, TReportAnswer::No}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Version1, GoldenTest, testing::ValuesIn(GoldenCases), CaseName{});
+
+// --- A file cut off anywhere ---------------------------------------------------------------
+
+// However the program ends, the file holds whole blocks and at most a part of one more: cut at
+// every byte, a recording verifies up to its last whole block, and only a file without its
+// header is refused.
+TEST_F(ReplayTest, AFileCutOffAnywhereVerifiesUpToItsLastBlock) {
+    const std::string path = scratch.File("whole.csr");
+    ASSERT_TRUE(RecordBusyGame(path, 400, 11));
+    const std::vector<std::uint8_t> whole = ReadBytes(path);
+    const std::size_t headerEnd = ReplayPreambleSize + BlockHeadSize + HeaderPayload().size() + BlockCheckSize;
+    const std::string cut = scratch.File("cut.csr");
+    std::int64_t ticksBefore = 0;
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        SCOPED_TRACE(size);
+        WriteBytes(cut, std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)));
+        const TPlayedBack played = PlayBack(cut);
+        if (size < headerEnd) {
+            ASSERT_EQ(played.result.kind, TKind::Damaged);
+            continue;
+        }
+        ASSERT_EQ(played.result.kind, TKind::EndsEarly) << played.result.problem;
+        EXPECT_NE(played.result.problem.find("the file stops"), std::string::npos);
+        EXPECT_NE(played.result.problem.find(", at tick " + std::to_string(played.ticks)), std::string::npos);
+        ASSERT_GE(played.ticks, ticksBefore);
+        ticksBefore = played.ticks;
+    }
+    EXPECT_EQ(PlayBack(path).result.kind, TKind::Complete);
+    EXPECT_GT(ticksBefore, 300) << "a cut before the last block lost too much";
+}
+
+// --- A write that fails during play --------------------------------------------------------
+
+// The disk fills up during play (here: the process may write no more than a few blocks): the
+// recorder says so once, though every later block fails too, the game plays its ticks to the
+// end, and the file verifies up to its last whole block.
+TEST_F(ReplayTest, AWriteThatFailsDuringPlayIsSaidOnceAndPlayGoesOn) {
+    const std::string path = scratch.File("full.csr");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead
+    rlimit small = before;
+    small.rlim_cur = 3000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
+    const bool written = RecordBusyGame(path, 2000, 13);
+    const std::string said = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(said, "circle-shooter: " + path + ": the recording stops: File too large; the game goes on\n");
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, TKind::EndsEarly) << played.result.problem;
+    EXPECT_GT(played.ticks, 50);
+    EXPECT_LE(ReadBytes(path).size(), 3000u);
+}
+
+// --- Damage and files that do not fit ------------------------------------------------------
+
+// Any one byte changed, anywhere, is damage: never an early end, never a crash.
+TEST_F(ReplayTest, EveryByteChangedAnywhereIsDamage) {
+    const std::string path = scratch.File("whole.csr");
+    ASSERT_TRUE(RecordBusyGame(path, 120, 5));
+    const std::vector<std::uint8_t> whole = ReadBytes(path);
+    const std::string damaged = scratch.File("damaged.csr");
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (const std::uint8_t flip : {std::uint8_t{0x01}, std::uint8_t{0x80}}) {
+            SCOPED_TRACE(testing::Message() << "byte " << at << " ^ " << int{flip});
+            std::vector<std::uint8_t> bytes = whole;
+            bytes[at] ^= flip;
+            WriteBytes(damaged, bytes);
+            const TPlayedBack played = PlayBack(damaged);
+            ASSERT_EQ(played.result.kind, TKind::Damaged) << played.result.problem;
+            EXPECT_NE(played.result.problem.find("byte"), std::string::npos) << played.result.problem;
+        }
+    }
+}
+
+struct BadFileCase {
+    const char* what;
+    friend void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.what; }
+    std::function<std::vector<std::uint8_t>()> bytes;
+    const char* problem;  // a part of the one line that says what is wrong
+    TKind kind = TKind::Damaged;
+};
+
+class BadFileTest : public testing::TestWithParam<BadFileCase> {
+protected:
+    TScratchFolder scratch;
+};
+
+TEST_P(BadFileTest, IsToldInOneLine) {
+    const std::string path = scratch.File("bad.csr");
+    WriteBytes(path, GetParam().bytes());
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, GetParam().kind);
+    EXPECT_NE(played.result.problem.find(GetParam().problem), std::string::npos) << played.result.problem;
+    EXPECT_EQ(played.result.problem.find('\n'), std::string::npos);
+}
+
+std::vector<std::uint8_t> Text(const char* text) { return {text, text + std::strlen(text)}; }
+
+std::vector<std::uint8_t> WithBlock(std::vector<std::uint8_t> file, std::uint8_t kind,
+                                    const std::vector<std::uint8_t>& payload) {
+    AppendBlock(file, kind, payload);
+    return file;
+}
+
+// `ticks` ticks, then `last`.
+std::vector<TReplayItem> TicksThen(int ticks, const TReplayItem& last) {
+    std::vector<TReplayItem> items(static_cast<std::size_t>(ticks), Item(TItemKind::Tick));
+    items.push_back(last);
+    return items;
+}
+
+std::vector<std::uint8_t> PreambleAndHeader() { return WithBlock(Preamble(1), 'H', HeaderPayload()); }
+
+// A block head claiming `size` bytes, with a head CRC that matches.
+std::vector<std::uint8_t> HeadClaiming(std::uint32_t size) {
+    std::vector<std::uint8_t> file = PreambleAndHeader();
+    std::uint8_t head[BlockHeadSize];
+    TByteSink sink{head};
+    sink.Byte('I');
+    sink.Fixed32(size);
+    sink.Fixed32(Crc32(0, head, BlockHeadFieldsSize));
+    file.insert(file.end(), head, head + BlockHeadSize);
+    return file;
+}
+
+const BadFileCase BadFileCases[] = {
+    {"empty", [] { return std::vector<std::uint8_t>(); }, "not a recorded game (no CSREPLAY at byte 0)"},
+    {"text", [] { return Text("hello, this is not a game\n"); }, "not a recorded game"},
+    {"magic_only", [] { return Text("CSREPLAY"); }, "the file ends inside its preamble at byte 8"},
+    {"version_0", [] { return WithBlock(Preamble(0), 'H', HeaderPayload()); }, "format version 0 does not exist at byte 8"},
+    {"newer_version", [] { return WithBlock(Preamble(2), 'H', HeaderPayload()); },
+     "format version 2 at byte 8 is newer than this program reads (up to 1)"},
+    {"no_header", [] { return Preamble(1); }, "the file has no header at byte 10"},
+    {"header_cut", [] { auto f = PreambleAndHeader(); f.resize(f.size() - 3); return f; }, "the file stops inside a block at byte 10"},
+    {"tick_length_0", [] { return WithBlock(Preamble(1), 'H', HeaderPayload(0)); }, "the header is malformed at byte 19"},
+    {"items_first", [] { return WithBlock(Preamble(1), 'I', HeaderPayload()); }, "a block of unexpected kind 73 at byte 10"},
+    {"unknown_block", [] { return WithBlock(PreambleAndHeader(), 'X', {}); }, "a block of unexpected kind 88 at byte"},
+    {"huge_block", [] { return HeadClaiming(0xFFFFFFF0u); }, "a block claims 4294967280 bytes, more than 65536 at byte"},
+    {"unknown_item", [] { return WithBlock(PreambleAndHeader(), 'I', {99, 0}); }, "a malformed item at byte"},
+    {"item_cut", [] { return WithBlock(PreambleAndHeader(), 'I', {1, 0}); }, "a malformed item at byte"},
+    {"endless_varint", [] { return WithBlock(PreambleAndHeader(), 'I', [] { std::vector<std::uint8_t> item(20, 0xFF); item[0] = 1; return item; }()); }, "a malformed item at byte"},
+    {"answer_without_report", [] { return FileOf({Item(TItemKind::Tick), TReplayItem{.kind = TItemKind::ReportAnswer}}); },
+     "a report's answer outside its place at byte"},
+    {"seed_without_game", [] { return FileOf({Item(TItemKind::Seed)}); }, "a seed outside its place at byte"},
+    {"tick_while_paused", [] { return FileOf({Key(TItemKind::KeyDown, KeyP), Item(TItemKind::Tick)}); },
+     "a tick comes while the simulation timer is off, at tick 0", TKind::Differs},
+    {"key_in_help_box", [] { return FileOf({Key(TItemKind::KeyDown, KeyF1), Key(TItemKind::KeyDown, KeyF1)}); },
+     "a key down while a box is open at byte"},
+    {"data_after_end", [] { return FileOf({Item(TItemKind::End), Item(TItemKind::Tick)}); }, "data after the recorded end at byte"},
+    {"block_after_end", [] { return WithBlock(FileOf({Item(TItemKind::End)}), 'I', ItemsPayload({Item(TItemKind::Tick)})); },
+     "data after the recorded end at byte"},
+    // With recorded draws, the first wave's size (below spawnLevel + 1 = 4) is drawn after tick 50.
+    {"draw_above_its_bound", [] { return FileOf(TicksThen(50, TReplayItem{.kind = TItemKind::Draw, .draw = 4}), TDrawSource::Recorded); },
+     "a random draw above the bound 4 of its draw at byte"},
+    {"draw_missing", [] { return FileOf(TicksThen(50, Item(TItemKind::Tick)), TDrawSource::Recorded); },
+     "a tick where a random draw belongs at byte"},
+    {"draw_unasked", [] { return FileOf({TReplayItem{.kind = TItemKind::Draw}}, TDrawSource::Recorded); },
+     "a random draw outside its place at byte"},
+    {"cut_in_a_head", [] { auto f = FileOf({Item(TItemKind::Tick)}); f.resize(f.size() + 4, 0); return f; },
+     "the file stops inside a block's head", TKind::EndsEarly},
+    {"cut_after_a_claiming_head", [] { return HeadClaiming(100); }, "the file stops inside a block at byte", TKind::EndsEarly},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(BadFileCases), CaseName{});
+
+// --- A changed rule --------------------------------------------------------------------------
+
+// A rule changed after a tick makes the state differ from the recording's there, and the first
+// check after it says so, naming the part that differs.
+struct PlantedCase {
+    const char* what;
+    friend void PrintTo(const PlantedCase& c, std::ostream* os) { *os << c.what; }
+    std::int64_t tick;          // after which tick the change is made
+    std::function<void()> change;
+    const char* part;
+};
+
+class PlantedChangeTest : public testing::TestWithParam<PlantedCase> {
+protected:
+    TScratchFolder scratch;
+};
+
+TEST_P(PlantedChangeTest, IsCaughtAtTheFirstCheckAfterIt) {
+    const std::string path = scratch.File("busy.csr");
+    ASSERT_TRUE(RecordBusyGame(path, 2000, 3));
+    const PlantedCase& planted = GetParam();
+    const TPlayedBack played = PlayBack(path, [&](std::int64_t tick) {
+        if (tick == planted.tick) planted.change();
+    });
+    const std::int64_t checkTick = (planted.tick + CheckInterval - 1) / CheckInterval * CheckInterval;
+    EXPECT_EQ(played.result.kind, TKind::Differs);
+    EXPECT_EQ(played.result.problem,
+              "the state differs (" + std::string(planted.part) + "), at tick " + std::to_string(checkTick));
+}
+
+const PlantedCase PlantedCases[] = {
+    // Ticks with a check right after them, so that nothing else has followed from the change yet.
+    {"player_a_hair_aside", 1250, [] { player.x = std::nextafter(player.x, 1000.0); }, "the player"},
+    {"a_bullet_older", 800, [] { bullets[bulletCount].age += 1; }, "the bullets"},
+    {"a_monster_faster", 1000, [] { monsters[monsterCount].speed *= 1.0000001; }, "the monsters"},
+    {"the_wave_clock", 1450, [] { spawnTimer += 20; }, "the clocks"},
+    {"a_shot_requested", 1100, [] { fireRequested = !fireRequested; }, "the flags"},
+    {"one_draw_more", 1950, [] { RandomInt(2); }, "the random source"},
+    // Between checks: nothing else reads the kill count, so the next check names it alone.
+    {"a_kill_more", 1234, [] { ++kills; }, "the counters"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, PlantedChangeTest, testing::ValuesIn(PlantedCases), CaseName{});
+
+// The scratch build of replay.planted_rule reloads in 1480 ms instead of 1500, so that its first
+// reload in the kept scripted game ends a tick early: its --verify must name the first check at
+// or after that tick. That tick, found here with the rules as they are.
+TEST(PlantedRuleTick, IsTheFirstCheckAtOrAfterTheFirstReloadsSeventyFourthTick) {
+    std::int64_t firstEarlyEnd = 0;
+    const TPlayedBack played = PlayBack(std::string(GOLDEN_DIR) + "/scripted-v1.csr", [&](std::int64_t tick) {
+        if (firstEarlyEnd == 0 && reloading && reloadTimer == 1480) firstEarlyEnd = tick;
+    });
+    ASSERT_EQ(played.result.kind, TKind::Complete);
+    ASSERT_GT(firstEarlyEnd, 0) << "the scripted game never reloads";
+    const std::int64_t checkTick = (firstEarlyEnd + CheckInterval - 1) / CheckInterval * CheckInterval;
+    EXPECT_EQ(checkTick, PLANTED_RULE_TICK) << "the first reload's 74th tick is " << firstEarlyEnd;
+}
+
+}  // namespace

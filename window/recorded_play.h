@@ -1,0 +1,35 @@
+// A game played in the window and recorded: the window's events and ticks are written down on
+// their way to the rules.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/window_services.h"
+#include "replay/recorder.h"
+#include "replay/writer.h"
+
+class TForm1;
+
+class TRecordedPlay {
+public:
+    TRecordedPlay();
+
+    // Creates the file with its header, naming the program's version, before the game is set
+    // up, and makes the recorder the rules' random source. Returns what went wrong, or nothing.
+    std::optional<std::string> Create(const std::string& path, bool overwrite,
+                                      const std::string& programVersion);
+    // Once the window exists: its events and ticks are recorded as they reach the rules, and
+    // the recorder stands between the rules and `services`, the window's (or a test's).
+    void Attach(TForm1& form, TWindowServices& services);
+    // The program ends: the last item, and the file is closed.
+    void End() { recorder_.End(); }
+    std::uint64_t Items() const { return recorder_.Items(); }
+
+private:
+    TReplayWriter writer_;
+    std::chrono::steady_clock::time_point start_;
+    TRecorder recorder_;
+};

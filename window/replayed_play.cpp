@@ -1,0 +1,142 @@
+// A recorded game played back in the window: the replay waits for each item's time in a nested
+// event loop, so that the frames go on being drawn meanwhile.
+#include "window/replayed_play.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "game/controls.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "replay/recorder.h"
+#include "window/form1.h"
+#include "window/translated_texts.h"
+
+namespace {
+
+constexpr std::uint64_t MaxWait = 1000ull * 365 * 24 * 3600 * 1000;  // milliseconds
+
+}  // namespace
+
+TReplayedPlay::TReplayedPlay() = default;
+
+TReplayedPlay::~TReplayedPlay() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+std::optional<std::string> TReplayedPlay::Open(const std::string& path) {
+    path_ = path;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) return std::string(std::strerror(errno));
+    reader_ = std::make_unique<TReplayReader>(file_);
+    if (!reader_->ReadHeader()) return reader_->Problem();
+    replay_ = std::make_unique<TReplay>(*reader_, *this);
+    return std::nullopt;
+}
+
+void TReplayedPlay::Attach(TForm1& form) {
+    form_ = &form;
+    // Ticks come from the recording, never from the timer.
+    form.Timer2.SetEnabled(false);
+    form.Timer2.OnTimer = nullptr;
+    form.OnKeyDown = [this](std::int32_t key) {
+        if (key == KeyP || key == KeyEscape || key == KeyPause) TogglePause();
+    };
+    form.OnKeyUp = [](std::int32_t) {};
+    form.OnMouseDown = [](TMouseButton, std::int32_t, std::int32_t) {};
+    form.OnMouseMove = [](std::int32_t, std::int32_t) {};
+    form.OnHide = [] {};
+    form.OnDeactivate = [] {};
+    form.OnKeyboardLost = [] {};
+    QTimer::singleShot(0, [this] { Play(); });
+}
+
+void TReplayedPlay::Play() {
+    start_ = TClock::now();
+    const TReplayResult result = replay_->Play();
+    switch (result.kind) {
+    case TReplayResult::TKind::Complete:
+    case TReplayResult::TKind::Stopped: break;
+    case TReplayResult::TKind::EndsEarly:
+        std::fprintf(stderr, "circle-shooter: %s: ends early: %s\n", path_.c_str(), result.problem.c_str());
+        break;
+    case TReplayResult::TKind::Differs:
+    case TReplayResult::TKind::Damaged:
+        std::fprintf(stderr, "circle-shooter: %s: %s\n", path_.c_str(), result.problem.c_str());
+        break;
+    }
+    if (!closing_) TApplication::Terminate();
+}
+
+// Waits in a nested event loop, woken by a timer at the item's time or by the pause keys; the
+// loop also ends when the program does, and then the replay stops.
+bool TReplayedPlay::WaitUntil(std::uint64_t time) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [this] { Wake(); });
+    // A damaged file may name any time; a thousand years is as good as for ever.
+    const auto wait = std::chrono::milliseconds(std::min<std::uint64_t>(time, MaxWait));
+    while (!closing_) {
+        const TClock::time_point now = TClock::now();
+        const TClock::time_point due = start_ + wait;
+        if (!paused_) {
+            if (now >= due) return true;
+            // Woken at least once a second, so that the interval fits the timer.
+            timer.start(static_cast<int>(std::min<std::int64_t>(
+                std::chrono::ceil<std::chrono::milliseconds>(due - now).count(), 1000)));
+        }
+        QEventLoop loop;
+        waiting_ = &loop;
+        woken_ = false;
+        loop.exec();
+        waiting_ = nullptr;
+        if (!woken_) closing_ = true;
+    }
+    return false;
+}
+
+void TReplayedPlay::Wake() {
+    woken_ = true;
+    if (waiting_ != nullptr) waiting_->quit();
+}
+
+// The viewer's pause holds the replay's clock; the time paused is added to every later item.
+void TReplayedPlay::TogglePause() {
+    if (paused_) {
+        start_ += TClock::now() - pausedAt_;
+    } else {
+        pausedAt_ = TClock::now();
+    }
+    paused_ = !paused_;
+    Wake();
+}
+
+void TReplayedPlay::Apply(const TReplayItem& event) {
+    TForm1& form = *form_;
+    switch (event.kind) {
+    case TItemKind::KeyDown: form.FormKeyDown(event.key); break;
+    case TItemKind::KeyUp: form.FormKeyUp(event.key); break;
+    case TItemKind::MouseDown: form.FormMouseDown(MouseButtonOf(event.code), event.x, event.y); break;
+    case TItemKind::MouseMove: form.FormMouseMove(event.x, event.y); break;
+    case TItemKind::Hide: form.FormHide(); break;
+    case TItemKind::Deactivate: form.FormDeactivate(); break;
+    case TItemKind::KeyboardLost: form.FormKeyboardLost(); break;
+    case TItemKind::Tick: form.Timer2Timer(); break;
+    default: break;
+    }
+}
+
+void TReplayedPlay::ReportShown(std::string_view text, std::int32_t killCount, std::int32_t hitPercent) {
+    OpenErrorDialog(*form_, TranslatedReport(text, killCount, hitPercent));
+}
+
+void TReplayedPlay::HelpShown(std::string_view caption, std::string_view text) {
+    OpenMessageBox(*form_, TranslatedHelp(caption), TranslatedHelp(text));
+}
+
+void TReplayedPlay::BoxClosed() { CloseBoxes(*form_); }

@@ -1,0 +1,57 @@
+// A recorded game played back in the window at its true speed: the recorded events go through
+// the window's own handlers, each box shows and is answered as it was, and of the viewer's input
+// only the pause keys and closing the window count.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "replay/reader.h"
+#include "replay/replay.h"
+
+class TForm1;
+
+class TReplayedPlay final : public TReplayStage {
+public:
+    TReplayedPlay();
+    ~TReplayedPlay() override;
+
+    // Opens the file and reads its header; returns what is wrong, or nothing.
+    std::optional<std::string> Open(const std::string& path);
+    // Once the window exists: takes its input and its simulation timer, and starts the replay
+    // as soon as the event loop runs. At the end of the file the program ends; a file that
+    // stops early or differs is said on standard error first.
+    void Attach(TForm1& form);
+    // Items played so far.
+    std::uint64_t Items() const { return replay_ ? replay_->Items() : 0; }
+
+    // TReplayStage
+    bool WaitUntil(std::uint64_t time) override;
+    void Apply(const TReplayItem& event) override;
+    void ReportShown(std::string_view text, std::int32_t killCount, std::int32_t hitPercent) override;
+    void HelpShown(std::string_view caption, std::string_view text) override;
+    void BoxClosed() override;
+
+private:
+    using TClock = std::chrono::steady_clock;
+
+    void Play();
+    void TogglePause();
+    void Wake();
+
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    std::unique_ptr<TReplayReader> reader_;
+    std::unique_ptr<TReplay> replay_;
+    TForm1* form_ = nullptr;
+    TClock::time_point start_;
+    TClock::time_point pausedAt_;
+    bool paused_ = false;
+    bool closing_ = false;
+    bool woken_ = false;
+    class QEventLoop* waiting_ = nullptr;  // the wait running now
+};
