@@ -57,6 +57,3 @@ bool TBackingStorePresenter::Present(TBitmap& bitmap, QPoint offset, const TDama
     pictureShown_ = true;
     return true;
 }
-
-// Once a picture has been shown the backing store still holds it, and painting nothing keeps it.
-bool TBackingStorePresenter::Repaint(QWidget& /*window*/) { return pictureShown_; }

@@ -15,7 +15,8 @@ public:
 
     QSize Size() const override { return size_; }
     bool Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) override;
-    bool Repaint(QWidget& window) override;
+    // The store may have made new buffers: the next picture must fill them.
+    bool Repaint(QWidget& /*window*/) override { return false; }
 
 private:
     QWidget& window_;

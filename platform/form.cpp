@@ -171,9 +171,8 @@ void TForm::showEvent(QShowEvent* /*event*/) {
 // which on X11 holds no picture of ours unless the paint event draws one, so it is asked for.
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowWatched_ && event->type() == QEvent::Expose && windowWatched_->isExposed()) {
-        owed_.SetWhole(DeviceSize());
+        PictureLost();
         update();
-        if (OnExpose) OnExpose();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -182,8 +181,16 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
     // Qt asks for the client area again: when the window first appears, and whenever it repaints
     // by itself. The presenter shows the last picture again, or the store still holds it.
     if (presenter_ && presenter_->Repaint(*this)) return;
-    QPainter painter(this);
-    painter.fillRect(rect(), color_);
+    if (!pictureShown_) {
+        QPainter painter(this);
+        painter.fillRect(rect(), color_);
+    }
+    PictureLost();
+}
+
+void TForm::PictureLost() {
+    owed_.SetWhole(DeviceSize());
+    if (OnExpose) OnExpose();
 }
 
 QSize TForm::DeviceSize() const {
@@ -211,11 +218,14 @@ bool TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap, const T
         if (!storePresenter_) storePresenter_ = std::make_unique<TBackingStorePresenter>(*this);
         // The store's picture covers the presenter's: the presenter's next one goes out whole.
         owed_.SetWhole(DeviceSize());
-        return storePresenter_->Present(bitmap, offset, owed_);
+        const bool shown = storePresenter_->Present(bitmap, offset, owed_);
+        pictureShown_ = pictureShown_ || shown;
+        return shown;
     }
     TPresenter& presenter = Presenter();
     if (owed_.Empty()) return true;
     if (!presenter.Present(bitmap, offset, owed_)) return false;
     owed_.Clear();
+    pictureShown_ = true;
     return true;
 }

@@ -85,8 +85,8 @@ public:
     // The keyboard went to another program, or to a box of this form: the releases of keys held
     // now go there.
     std::function<void()> OnKeyboardLost;
-    // The window system shows the client area again (first shown, uncovered, restored): what
-    // it showed there may be gone, and the next Draw sends the whole picture.
+    // The client area must be shown again (first shown, uncovered, restored, its buffers made
+    // anew): the next Draw sends the whole picture.
     std::function<void()> OnExpose;
 
 protected:
@@ -110,6 +110,8 @@ private:
     // backing store.
     TPresenter& Presenter();
     QSize DeviceSize() const;
+    // What the window showed may be gone: the next picture goes out whole.
+    void PictureLost();
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
@@ -119,5 +121,6 @@ private:
     std::unique_ptr<TPresenter> presenter_;       // made at the first picture
     std::unique_ptr<TPresenter> storePresenter_;  // for a picture of another density than the screen's
     TDamage owed_;  // what the window does not show yet of the pictures drawn
+    bool pictureShown_ = false;
     TWindowCanvas canvas_{*this};
 };

@@ -24,8 +24,9 @@ public:
     // show the picture now (no buffer free); the form then presents again at the drawing
     // timer's next beat with that damage and any new one.
     virtual bool Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) = 0;
-    // Called from the window's paint event, when Qt repaints the client area by itself: draws
-    // the picture last shown, or keeps it where the window system still holds it. False when
-    // no picture has been shown yet, and the form paints its background.
+    // Called from the window's paint event, when Qt repaints the client area by itself (the
+    // window first shown, exposed, its buffers made anew): draws the picture last shown and
+    // returns true. False when it cannot: the form then paints its background if no picture
+    // was shown yet, and has the next picture sent whole at the drawing timer's next beat.
     virtual bool Repaint(QWidget& window) = 0;
 };
