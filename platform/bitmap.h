@@ -31,6 +31,8 @@ public:
     void SetPixelRatio(double ratio);
 
     double PixelRatio() const { return pixelRatio_; }
+    // The size of the pixels in device pixels, without carrying anything over.
+    QSize DeviceSize() const { return image_.size(); }
     TCanvas& Canvas() { return canvas_; }
     // The pixels as drawn so far, at the device resolution; the next drawing changes them, so
     // take copy() to keep a picture.
@@ -45,6 +47,13 @@ public:
     // Back to its own memory, with the picture, keeping nothing on the lent pixels; the lender
     // is told.
     void ReturnPixels();
+    // The parts of the lent pixels that do not hold the picture yet, to be carried over before
+    // the next drawing; empty when nothing is left to carry over.
+    const TDamage& StaleParts() const { return canvas_.StaleParts(); }
+    // The next drawing gives the stale parts the picture they should hold, so nothing is
+    // carried over: drawing a few rectangles of the scene costs less than copying them from
+    // memory gone cold.
+    void SkipCarryOver() { canvas_.SkipCarryOver(); }
 
 private:
     void Allocate();

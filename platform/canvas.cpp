@@ -35,6 +35,7 @@ void TCanvas::DrawOn(QImage& image, const QImage& picture, const TDamage& stale)
     image_ = &image;
     carryFrom_ = stale.Empty() ? nullptr : &picture;
     staleParts_ = stale;
+    if (carryFrom_ == nullptr) staleParts_.Clear();
     raster_ = TRaster(image);
     if (!clip_.isNull()) ClipTo(clip_);
 }
@@ -47,6 +48,12 @@ void TCanvas::CarryOver() const {
         for (const QRect& part : staleParts_.Rects()) CopyPixels(*carryFrom_, *image_, QPoint(0, 0), part);
     }
     carryFrom_ = nullptr;
+    staleParts_.Clear();
+}
+
+void TCanvas::SkipCarryOver() {
+    carryFrom_ = nullptr;
+    staleParts_.Clear();
 }
 
 QRect TCanvas::DevicePixels(const TRect& rect) const {
@@ -73,7 +80,7 @@ void TCanvas::FillField(std::int32_t left, std::int32_t top, std::int32_t right,
     const TBox box{Device(left), Device(top), Device(right), Device(bottom)};
     if (carryFrom_ != nullptr && clip_.isNull() && box.x0 <= 0 && box.y0 <= 0 && box.x1 >= image_->width() &&
         box.y1 >= image_->height()) {
-        carryFrom_ = nullptr;  // nothing of the old picture would be left
+        SkipCarryOver();  // nothing of the old picture would be left
     }
     CarryOver();
     raster_.FillBox(box, ToPixel(color));

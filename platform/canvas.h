@@ -89,6 +89,8 @@ private:
     void DrawOn(QImage& image, const QImage& picture, const TDamage& stale);
     // The picture is where the canvas draws: carried over if it was not yet.
     void CarryOver() const;
+    const TDamage& StaleParts() const { return staleParts_; }
+    void SkipCarryOver();
     // Ends what the canvas keeps (open painters) on every image but the one it draws on.
     void ForgetOtherImages();
     // A field pixel's edge as a device pixel's edge; in the header so that it is inlined, since
@@ -102,7 +104,7 @@ private:
 
     QImage* image_ = nullptr;
     mutable const QImage* carryFrom_ = nullptr;  // the picture not yet carried into image_
-    TDamage staleParts_;  // the parts of image_ that carryFrom_ has to give it
+    mutable TDamage staleParts_;  // the parts of image_ that carryFrom_ has yet to give it
     QRect clip_;          // the device pixels drawing may change; none while unclipped
     double pixelRatio_ = 1.0;
     TRaster raster_;

@@ -45,7 +45,8 @@ private:
     void PictureMayChange();
 
     TSceneChanges sceneChanges_;
-    TDamage frameDamage_;
+    TDamage frameDamage_;  // what the frame changed
+    TDamage drawnParts_;   // and what it draws: those parts and the buffer's stale ones
 };
 
 // The program's one window, set before its FormCreate runs.

@@ -53,7 +53,7 @@ void TSceneChanges::ComparePool(std::array<TDrawn, Size>& kept, std::int32_t& ke
 void TSceneChanges::Note(TBitmap& bitmap, TDamage& damage) {
     canvas_ = &bitmap.Canvas();
     damage_ = &damage;
-    const QSize size = bitmap.Image().size();
+    const QSize size = bitmap.DeviceSize();
     if (!noted_ || bitmap.PixelRatio() != ratio_ || size != size_) {
         damage.SetWhole(size);
         noted_ = true;
@@ -97,8 +97,8 @@ void TSceneChanges::Note(TBitmap& bitmap, TDamage& damage) {
     progress_ = progress;
 
     SetLargeFont(canvas);
-    const TRect pauseBounds = canvas.TextBounds(PauseTextX, PauseTextY, PauseText);
-    if (paused != paused_) Damage(pauseBounds);
+    pauseBounds_ = canvas.TextBounds(PauseTextX, PauseTextY, PauseText);
+    if (paused != paused_) Damage(pauseBounds_);
     paused_ = paused;
     std::array<char, 12> digits;
     SetKillCountFont(canvas);
@@ -110,10 +110,13 @@ void TSceneChanges::Note(TBitmap& bitmap, TDamage& damage) {
         kills_ = kills;
     }
     killCountBounds_ = killCountBounds;
+    KeepTextsWhole(damage);
+}
 
+void TSceneChanges::KeepTextsWhole(TDamage& parts) const {
     // Growing toward one text may reach the other; a second round settles it.
     for (int round = 0; round < 2; ++round) {
-        if (paused) damage.Widen(canvas.DevicePixels(pauseBounds));
-        damage.Widen(canvas.DevicePixels(killCountBounds));
+        if (paused_) parts.Widen(canvas_->DevicePixels(pauseBounds_));
+        parts.Widen(canvas_->DevicePixels(killCountBounds_));
     }
 }

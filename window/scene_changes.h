@@ -15,9 +15,12 @@ class TSceneChanges {
 public:
     // Adds to `damage` the device pixels of the bitmap where the scene drawn from the present
     // state differs from the last one noted, and notes the present one: everything the first
-    // time, after Forget, and when the bitmap's size or density changed. A noted rectangle that
-    // meets a text grows to hold all of the text, which must be drawn in one piece.
+    // time, after Forget, and when the bitmap's size or density changed. Its texts are kept
+    // whole (KeepTextsWhole).
     void Note(TBitmap& bitmap, TDamage& damage);
+    // Grows every rectangle of `parts` that meets a text shown in the scene noted last to hold
+    // all of the text, which must be drawn in one piece.
+    void KeepTextsWhole(TDamage& parts) const;
     // The next frame is drawn whole.
     void Forget() { noted_ = false; }
 
@@ -49,6 +52,7 @@ private:
     bool reloading_ = false;
     std::int32_t progress_ = 0;
     bool paused_ = false;
+    TRect pauseBounds_{};
     std::int32_t kills_ = 0;
     TRect killCountBounds_{};
 };

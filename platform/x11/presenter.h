@@ -18,7 +18,7 @@ struct xcb_connection_t;
 
 // Qt's own way to the screen (its backing store's flush) waits for the server at every frame
 // and allocates on both sides of the connection. Here the changed parts of a picture go into
-// one of five segments of memory shared with the X server, and the server is asked to put
+// one of six segments of memory shared with the X server, and the server is asked to put
 // them on the window, all in one flush. A segment is written again only once the server is
 // known to have read it: every fourth frame asks the server to tell when it is done, and the
 // server works in order, so that news covers the frames before it too. So the window never
@@ -27,7 +27,7 @@ struct xcb_connection_t;
 // the connection back to Xlib. The bitmap shown is then lent the segment after the one just
 // put, if the server has read it, so that the next picture is drawn where it is shown from;
 // each segment keeps the damage of the frames put since it last held the picture, and only
-// those parts are carried over into it.
+// those parts are carried over into it (or drawn anew by the bitmap's owner).
 //
 // The memory is a memfd passed to the server (MIT-SHM 1.2), which names nothing the server
 // could mistake for another segment. A server without that gets a System V segment, marked
@@ -62,7 +62,9 @@ private:
         std::uint64_t put = 0;  // the number of its last put, 0 before the first
         std::chrono::steady_clock::time_point sentAt;
     };
-    static constexpr std::uint64_t PutsPerCompletion = 4;  // fewer than the segments
+    // Fewer than the segments by two, so that the news of a put comes two frames before its
+    // segment is wanted again, and a busy server seldom leaves the next frame no segment.
+    static constexpr std::uint64_t PutsPerCompletion = 4;
 
     TX11Presenter(xcb_connection_t* connection, std::uint32_t window, QSize size,
                   std::uint8_t completionEvent);
@@ -80,8 +82,8 @@ private:
     QSize size_;
     std::uint8_t completionEvent_;
     std::uint32_t graphicsContext_ = 0;
-    std::array<TSegment, PutsPerCompletion + 1> segments_;
-    std::uint64_t puts_ = 0;      // frames put so far; frame n went from segment n % 5
+    std::array<TSegment, PutsPerCompletion + 2> segments_;
+    std::uint64_t puts_ = 0;      // frames put so far; frame n went from segment n % 6
     std::uint64_t readUpTo_ = 0;  // the server has read every put up to this one
     TBitmap* borrower_ = nullptr;  // the bitmap drawing into a segment
 };
