@@ -64,7 +64,7 @@ private:
     TKeptGlyph& KeptGlyph(std::string_view glyph, const TKeptFont& font);
     QPainter& PainterOn(QImage& image);
 
-    std::array<TImagePainter, 8> painters_;
+    std::array<TImagePainter, 12> painters_;  // more than the images a bitmap goes round
     std::array<TKeptFont, 4> fonts_;
     std::array<TKeptGlyph, 64> glyphs_;
     std::uint64_t uses_ = 0;
