@@ -179,7 +179,8 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {
     // Qt asks for the client area again: when the window first appears, and whenever it repaints
-    // by itself. The presenter shows the last picture again, or the store still holds it.
+    // by itself. The presenter draws the last picture again; where it cannot, the next frame
+    // sends the whole picture.
     if (presenter_ && presenter_->Repaint(*this)) return;
     if (!pictureShown_) {
         QPainter painter(this);
