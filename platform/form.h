@@ -78,7 +78,7 @@ public:
     // Client pixels, with or without a button held.
     std::function<void(TMouseButton button, std::int32_t x, std::int32_t y)> OnMouseDown;
     std::function<void(std::int32_t x, std::int32_t y)> OnMouseMove;
-    // The window was hidden, minimised or closed.
+    // The window was hidden, minimised or closed, or taken off the screen from outside.
     std::function<void()> OnHide;
     // Another window of this program became the active one, such as a dialog it opened.
     std::function<void()> OnDeactivate;
@@ -116,8 +116,9 @@ private:
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     QColor color_;
+    bool exposedWhileMapped_;  // on X11: the native window is exposed exactly while mapped
     THeldKeys heldKeys_;
-    QPointer<QWindow> windowWatched_;  // the native window whose minimising and exposing we hear
+    QPointer<QWindow> nativeWatched_;  // the native window whose minimising, unmapping and exposing we hear
     std::unique_ptr<TPresenter> presenter_;       // made at the first picture
     std::unique_ptr<TPresenter> storePresenter_;  // for a picture of another density than the screen's
     TDamage owed_;  // what the window does not show yet of the pictures drawn

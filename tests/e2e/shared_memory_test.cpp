@@ -72,7 +72,8 @@ TEST(SharedMemory, AServerInAnotherIpcNamespaceShowsOnlyTheGamesPicture) {
                            QStringLiteral("\"$0\" 16 960000 128 && exec Xvfb \"$@\""),
                            QStringLiteral(FOREIGN_SEGMENTS)});
     ASSERT_TRUE(server.Running());
-    TGame game(server, QStringLiteral("C.UTF-8"), {QStringLiteral("unshare"), QStringLiteral("--ipc")});
+    TGame game(server, {QStringLiteral("--ipc"), QStringLiteral(GAME_BINARY)},
+               DesktopEnvironment(server, QStringLiteral("C.UTF-8")), QStringLiteral("unshare"));
     ASSERT_TRUE(game.WaitForWindow());
     QThread::msleep(500);
     const QImage screen = game.Screenshot();
