@@ -250,6 +250,7 @@ bool TX11Presenter::Present(TBitmap& bitmap, QPoint offset, const TDamage& damag
     } else {
         for (const QRect& part : damage.Rects()) sent.Add(part & window);
     }
+    if (sent.Empty()) return true;  // every change lay outside the window
     if (&picture != &segment.pixels) {
         if (sent.Whole() || segment.stale.Whole()) {
             CopyPixels(picture, segment.pixels, offset);
