@@ -31,6 +31,8 @@ public:
     void SetPixelRatio(double ratio);
 
     double PixelRatio() const { return pixelRatio_; }
+    // The size of the pixels in device pixels, without carrying anything over.
+    QSize DeviceSize() const { return image_.size(); }
     TCanvas& Canvas() { return canvas_; }
     // The pixels as drawn so far, at the device resolution; the next drawing changes them, so
     // take copy() to keep a picture.
@@ -38,12 +40,20 @@ public:
 
     // For the window system, which shows pictures from memory of its own: the bitmap draws
     // from now on into `pixels` (its size, format and density, alive until it is returned),
-    // so that showing the next picture needs no copy. The picture stays what it is: it is
-    // carried over into `pixels` before any drawing but one that covers it all.
-    void DrawInto(QImage& pixels, TPixelLender& lender);
+    // so that showing the next picture needs no copy. `pixels` hold the bitmap's picture
+    // except in the parts `stale`, and the picture stays what it is: those parts are carried
+    // over into `pixels` before any drawing but one that covers it all.
+    void DrawInto(QImage& pixels, TPixelLender& lender, const TDamage& stale);
     // Back to its own memory, with the picture, keeping nothing on the lent pixels; the lender
     // is told.
     void ReturnPixels();
+    // The parts of the lent pixels that do not hold the picture yet, to be carried over before
+    // the next drawing; empty when nothing is left to carry over.
+    const TDamage& StaleParts() const { return canvas_.StaleParts(); }
+    // The next drawing gives the stale parts the picture they should hold, so nothing is
+    // carried over: drawing a few rectangles of the scene costs less than copying them from
+    // memory gone cold.
+    void SkipCarryOver() { canvas_.SkipCarryOver(); }
 
 private:
     void Allocate();

@@ -27,14 +27,19 @@ void CopyRow(const QRgb* from, QRgb* to, int pixels) {
 }  // namespace
 
 void CopyPixels(const QImage& picture, QImage& target, QPoint offset) {
-    const int left = std::max(offset.x(), 0);
-    const int right = std::min(offset.x() + picture.width(), target.width());
-    const int top = std::max(offset.y(), 0);
-    const int bottom = std::min(offset.y() + picture.height(), target.height());
+    CopyPixels(picture, target, offset, picture.rect());
+}
+
+void CopyPixels(const QImage& picture, QImage& target, QPoint offset, const QRect& part) {
+    const QRect from = part & picture.rect();
+    const int left = std::max(offset.x() + from.left(), 0);
+    const int right = std::min(offset.x() + from.left() + from.width(), target.width());
+    const int top = std::max(offset.y() + from.top(), 0);
+    const int bottom = std::min(offset.y() + from.top() + from.height(), target.height());
     for (int row = top; row < bottom && left < right; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
+        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
-        CopyRow(from + (left - offset.x()), to + left, right - left);
+        CopyRow(source + (left - offset.x()), to + left, right - left);
     }
 #ifdef __SSE2__
     _mm_sfence();  // every pixel is in memory before the window system is told to read them

@@ -7,8 +7,10 @@
 
 #include "game/controls.h"
 #include "game/window_services.h"
+#include "platform/damage.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "window/scene_changes.h"
 
 // The simulation timer's interval in milliseconds: the length of a tick.
 inline constexpr std::int32_t SimulationInterval = 20;
@@ -18,7 +20,7 @@ public:
     TForm1();
     ~TForm1() override;
 
-    TTimer Timer1;  // draws a frame every 30 ms
+    TTimer Timer1;  // draws a frame every 30 ms, held while the picture cannot change
     TTimer Timer2;  // runs a simulation tick every 20 ms
 
     void FormCreate();
@@ -39,6 +41,15 @@ public:
                              std::int32_t hitPercent) override;
     void ShowHelp(std::string_view caption, std::string_view text) override;
     void EndProgram() override;
+
+private:
+    // Something that may change the picture happened or is about to: the drawing timer beats
+    // again, from its next beat on.
+    void PictureMayChange();
+
+    TSceneChanges sceneChanges_;
+    TDamage frameDamage_;  // what the frame changed
+    TDamage drawnParts_;   // and what it draws: those parts and the buffer's stale ones
 };
 
 // The program's one window, set before its FormCreate runs.

@@ -3,6 +3,7 @@
 #include "x_session.h"
 
 #include <X11/Xlib.h>
+#include <signal.h>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -15,12 +16,16 @@ constexpr int patienceMs = 10000;
 constexpr int pollMs = 50;
 }  // namespace
 
-TXServer::TXServer() {
+TXServer::TXServer(const QStringList& launcher) {
     // -displayfd: Xvfb takes the first free display number and writes it to standard output.
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                         QStringLiteral("-screen"), QStringLiteral("0"),
-                                         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp")});
+    const QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                                QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+    if (launcher.isEmpty()) {
+        xvfb_.start(QStringLiteral("Xvfb"), arguments);
+    } else {
+        xvfb_.start(launcher.front(), launcher.mid(1) + arguments);
+    }
     if (!xvfb_.waitForStarted(patienceMs)) return;
     QByteArray number;
     QElapsedTimer waited;
@@ -75,6 +80,8 @@ TGame::TGame(const TXServer& server, const QStringList& arguments, const QProces
     process_.start(binary, arguments);
 }
 
+void TGame::Signal(int signal) const { ::kill(static_cast<pid_t>(process_.processId()), signal); }
+
 TGame::~TGame() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.kill();
@@ -105,8 +112,10 @@ std::optional<QString> TGame::WaitForShown(const QString& caption, int patience)
     return std::nullopt;
 }
 
+bool TGame::WaitForStart() { return process_.waitForStarted(patienceMs); }
+
 bool TGame::WaitForWindow(const QString& caption) {
-    if (!process_.waitForStarted(patienceMs)) return false;
+    if (!WaitForStart()) return false;
     window_ = WaitForShown(caption, patienceMs).value_or(QString());
     return !window_.isEmpty();
 }
