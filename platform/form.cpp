@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "platform/pixel_copy.h"
 #include "platform/vocabulary.h"
+#include "platform/wayland/presenter.h"
 #include "platform/x11/presenter.h"
 
 namespace {
@@ -147,6 +148,9 @@ void TForm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TForm::hideEvent(QHideEvent* /*event*/) {
+    // On Wayland the window's surface goes with it; a surface of ours needs a new one.
+    wayland_.reset();
+    waylandTried_ = false;
     if (OnHide) OnHide();
 }
 
@@ -166,6 +170,7 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
     // Qt asks for the client area again: when the window first appears, and on X11 whenever it
     // repaints by itself, since the pictures go round its backing store there. Otherwise, once a
     // picture has been shown, the backing store still holds it, and painting nothing keeps it.
+    if (wayland_) wayland_->Place();
     if (x11_) {
         QPainter painter(this);
         painter.drawImage(QRectF(rect()), x11_->Shown());
@@ -191,7 +196,7 @@ void TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
     if (!isVisible() || !windowHandle()->isExposed()) return;
     const double ratio = bitmap.PixelRatio();
     const QPoint offset(RoundToInt(x * ratio), RoundToInt(y * ratio));
-    if (ratio == PixelRatio() && PresentOnX11(bitmap, offset)) return;
+    if (ratio == PixelRatio() && (PresentOnX11(bitmap, offset) || PresentOnWayland(bitmap, offset))) return;
     PresentInBackingStore(bitmap, offset);
 }
 
@@ -203,6 +208,18 @@ bool TForm::PresentOnX11(TBitmap& bitmap, QPoint offset) {
     }
     if (!x11_) return false;
     x11_->Present(bitmap, offset);
+    return true;
+}
+
+bool TForm::PresentOnWayland(const TBitmap& bitmap, QPoint offset) {
+    const QSize size(RoundToInt(width() * PixelRatio()), RoundToInt(height() * PixelRatio()));
+    if (!waylandTried_ || (wayland_ && wayland_->Size() != size)) {
+        wayland_ = TWaylandPresenter::ForWindow(*this, size, PixelRatio());
+        waylandTried_ = true;
+    }
+    if (!wayland_) return false;
+    damage_.SetWhole(bitmap.Image().size());
+    wayland_->Present(bitmap, offset, damage_);
     return true;
 }
 

@@ -9,11 +9,13 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/damage.h"
 #include "platform/desktop/held_keys.h"
 #include "platform/vocabulary.h"
 
 class TBitmap;
 class TForm;
+class TWaylandPresenter;
 class TX11Presenter;
 
 enum class TFormBorderStyle {
@@ -99,6 +101,7 @@ private:
     void ApplyFrame(std::int32_t clientWidth, std::int32_t clientHeight);
     void ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap);
     bool PresentOnX11(TBitmap& bitmap, QPoint offset);
+    bool PresentOnWayland(const TBitmap& bitmap, QPoint offset);
     void PresentInBackingStore(const TBitmap& bitmap, QPoint offset);
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
@@ -111,5 +114,8 @@ private:
     bool pictureShown_ = false;   // the backing store holds a picture of ours
     std::unique_ptr<TX11Presenter> x11_;  // on X11, the way pictures go to the screen
     bool x11Tried_ = false;
+    std::unique_ptr<TWaylandPresenter> wayland_;  // on Wayland, the same
+    bool waylandTried_ = false;
+    TDamage damage_;  // where a picture differs from the one shown before it
     TWindowCanvas canvas_{*this};
 };

@@ -27,14 +27,15 @@ void CopyRow(const QRgb* from, QRgb* to, int pixels) {
 }  // namespace
 
 void CopyPixels(const QImage& picture, QImage& target, QPoint offset) {
-    const int left = std::max(offset.x(), 0);
-    const int right = std::min(offset.x() + picture.width(), target.width());
-    const int top = std::max(offset.y(), 0);
-    const int bottom = std::min(offset.y() + picture.height(), target.height());
-    for (int row = top; row < bottom && left < right; ++row) {
+    CopyPixels(picture, target, offset, target.rect());
+}
+
+void CopyPixels(const QImage& picture, QImage& target, QPoint offset, const QRect& area) {
+    const QRect copied = area & target.rect() & QRect(offset, picture.size());
+    for (int row = copied.top(); row <= copied.bottom(); ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
-        CopyRow(from + (left - offset.x()), to + left, right - left);
+        CopyRow(from + (copied.left() - offset.x()), to + copied.left(), copied.width());
     }
 #ifdef __SSE2__
     _mm_sfence();  // every pixel is in memory before the window system is told to read them

@@ -3,7 +3,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 // Copies `picture` into `target` with its top-left corner at `offset` (device pixels), row by
 // row and clipped to the target; both hold 32-bit pixels at the same density.
 void CopyPixels(const QImage& picture, QImage& target, QPoint offset);
+// The same for the part of the target inside `area` only.
+void CopyPixels(const QImage& picture, QImage& target, QPoint offset, const QRect& area);

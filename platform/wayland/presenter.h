@@ -1,0 +1,89 @@
+// Pictures shown on a Wayland window from shared-memory buffers of our own, on a surface of our
+// own over the window's client area, with nothing allocated by the program per picture.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/damage.h"
+
+class QWidget;
+class TBitmap;
+struct wl_buffer;
+struct wl_callback;
+struct wl_compositor;
+struct wl_display;
+struct wl_shm;
+struct wl_shm_pool;
+struct wl_subcompositor;
+struct wl_subsurface;
+struct wl_surface;
+
+// Qt's backing store for Wayland allocates at every frame and first copies the picture before
+// into each buffer it hands out. Here the picture goes into one of three buffers of our own in
+// memory shared with the compositor, only where it changed, and is attached to a subsurface of
+// the window with the damage of the frame. The subsurface lies over the client area, below the
+// title bar that Qt draws where the compositor draws none, and takes no input, so that the
+// pointer reaches the window beneath. A buffer is written again only once the compositor has
+// released it, and a picture is attached only once the compositor has shown the one before
+// (its frame callback): while the window is hidden none is, and the last picture drawn waits
+// until the compositor asks for the next one. Its events come in Qt's own dispatch of the
+// connection, on the main thread.
+class TWaylandPresenter final {
+public:
+    // None unless the window is shown natively on Wayland and the compositor offers
+    // subsurfaces and shared memory. `size` in device pixels, `ratio` a whole number.
+    static std::unique_ptr<TWaylandPresenter> ForWindow(QWidget& window, QSize size, double ratio);
+    ~TWaylandPresenter();
+    TWaylandPresenter(const TWaylandPresenter&) = delete;
+    TWaylandPresenter& operator=(const TWaylandPresenter&) = delete;
+
+    QSize Size() const { return size_; }
+    // Has the bitmap's picture shown, its top-left corner at `offset` device pixels; `damage`
+    // says where it differs from the picture given before (in the bitmap's device pixels). The
+    // bitmap must keep the picture until the next call: it may be shown later, when the
+    // compositor asks for it.
+    void Present(const TBitmap& bitmap, QPoint offset, const TDamage& damage);
+    // Keeps the surface at the client area's corner of the window's own surface, which moves
+    // when Qt's title bar comes or goes; Qt's next repaint of the window puts it there.
+    void Place();
+
+private:
+    struct TBuffer {
+        wl_buffer* buffer = nullptr;
+        QImage pixels;       // over the shared memory
+        bool busy = false;   // the compositor may still read it
+        TDamage missed;      // where it differs from the picture last given
+    };
+    static constexpr std::size_t BufferCount = 3;
+
+    TWaylandPresenter(QWidget& window, wl_display* display, QSize size);
+    bool SetUp(wl_surface* parent, int scale);
+    // Attaches the picture waiting, if the compositor asked for it and a buffer is free.
+    void Commit();
+    static void Released(void* data, wl_buffer* buffer);
+    static void FrameDone(void* data, wl_callback* callback, std::uint32_t time);
+
+    QWidget& window_;
+    wl_display* display_;
+    QSize size_;
+    wl_compositor* compositor_ = nullptr;
+    wl_subcompositor* subcompositor_ = nullptr;
+    wl_shm* shm_ = nullptr;
+    wl_surface* surface_ = nullptr;
+    wl_subsurface* subsurface_ = nullptr;
+    wl_shm_pool* pool_ = nullptr;
+    void* memory_ = nullptr;
+    std::size_t memoryBytes_ = 0;
+    std::array<TBuffer, BufferCount> buffers_;
+    wl_callback* frameCallback_ = nullptr;  // the last picture attached is not shown yet
+    const TBitmap* waiting_ = nullptr;      // a picture given and not yet attached
+    QPoint waitingOffset_;
+    TDamage unshown_;  // where the picture waiting differs from the one last attached
+    QPoint placed_{-1, -1};
+};
