@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <span>
 #include <string_view>
 
 #include "platform/bitmap.h"
@@ -19,6 +20,14 @@ namespace {
 
 // Damage in buffer pixels came with version 4 of the compositor interface.
 constexpr std::uint32_t CompositorVersion = 4;
+
+// Each rectangle of damage is a request of its own, for which libwayland allocates twice; beyond
+// this many, one rectangle around them all stands for them.
+constexpr std::size_t DamageRequests = 4;
+
+void DamageBuffer(wl_surface* surface, const QRect& rect) {
+    wl_surface_damage_buffer(surface, rect.x(), rect.y(), rect.width(), rect.height());
+}
 
 struct TGlobals {
     wl_compositor* compositor = nullptr;
@@ -188,7 +197,11 @@ void TWaylandPresenter::Present(const TBitmap& bitmap, QPoint offset, const TDam
 }
 
 void TWaylandPresenter::Commit() {
-    if (waiting_ == nullptr || frameCallback_ != nullptr) return;
+    if (waiting_ == nullptr) return;
+    // This picture would ask for a frame callback, and the compositor has not yet shown the one
+    // that asked before it: the window is hidden, or the compositor is behind.
+    const bool asks = commits_ % CommitsPerFrameCallback == 0;
+    if (asks && frameCallback_ != nullptr) return;
     TBuffer* free = nullptr;
     for (TBuffer& buffer : buffers_) {
         if (!buffer.busy) {
@@ -200,14 +213,22 @@ void TWaylandPresenter::Commit() {
     for (const QRect& rect : free->missed.Rects()) CopyPixels(waiting_->Image(), free->pixels, waitingOffset_, rect);
     free->missed.Clear();
     wl_surface_attach(surface_, free->buffer, 0, 0);
-    for (const QRect& rect : unshown_.Rects()) {
-        wl_surface_damage_buffer(surface_, rect.x(), rect.y(), rect.width(), rect.height());
+    const std::span<const QRect> unshown = unshown_.Rects();
+    if (unshown.size() <= DamageRequests) {
+        for (const QRect& rect : unshown) DamageBuffer(surface_, rect);
+    } else {
+        QRect around;
+        for (const QRect& rect : unshown) around |= rect;
+        DamageBuffer(surface_, around);
     }
     unshown_.Clear();
-    static const wl_callback_listener frameListener{FrameDone};
-    frameCallback_ = wl_surface_frame(surface_);
-    wl_callback_add_listener(frameCallback_, &frameListener, this);
+    if (asks) {
+        static const wl_callback_listener frameListener{FrameDone};
+        frameCallback_ = wl_surface_frame(surface_);
+        wl_callback_add_listener(frameCallback_, &frameListener, this);
+    }
     wl_surface_commit(surface_);
+    ++commits_;
     wl_display_flush(display_);
     free->busy = true;
     waiting_ = nullptr;

@@ -30,9 +30,9 @@ struct wl_surface;
 // the window with the damage of the frame. The subsurface lies over the client area, below the
 // title bar that Qt draws where the compositor draws none, and takes no input, so that the
 // pointer reaches the window beneath. A buffer is written again only once the compositor has
-// released it, and a picture is attached only once the compositor has shown the one before
-// (its frame callback): while the window is hidden none is, and the last picture drawn waits
-// until the compositor asks for the next one. Its events come in Qt's own dispatch of the
+// released it. Every fourth picture asks the compositor to say when it has been shown (a frame
+// callback), and no picture goes out while one asked for four pictures ago is unanswered: while
+// the window is hidden none is, and the last picture drawn waits until the compositor answers. Its events come in Qt's own dispatch of the
 // connection, on the main thread.
 class TWaylandPresenter final {
 public:
@@ -44,6 +44,8 @@ public:
     TWaylandPresenter& operator=(const TWaylandPresenter&) = delete;
 
     QSize Size() const { return size_; }
+    // Pictures attached to the surface so far.
+    std::uint64_t Attached() const { return commits_; }
     // Has the bitmap's picture shown, its top-left corner at `offset` device pixels; `damage`
     // says where it differs from the picture given before (in the bitmap's device pixels). The
     // bitmap must keep the picture until the next call: it may be shown later, when the
@@ -61,6 +63,9 @@ private:
         TDamage missed;      // where it differs from the picture last given
     };
     static constexpr std::size_t BufferCount = 3;
+    // Each callback is an object of its own, made, read and freed on both sides, so only every
+    // fourth picture asks for one.
+    static constexpr std::uint64_t CommitsPerFrameCallback = 4;
 
     TWaylandPresenter(QWidget& window, wl_display* display, QSize size);
     bool SetUp(wl_surface* parent, int scale);
@@ -81,7 +86,8 @@ private:
     void* memory_ = nullptr;
     std::size_t memoryBytes_ = 0;
     std::array<TBuffer, BufferCount> buffers_;
-    wl_callback* frameCallback_ = nullptr;  // the last picture attached is not shown yet
+    std::uint64_t commits_ = 0;             // pictures attached so far
+    wl_callback* frameCallback_ = nullptr;  // the picture that asked for it is not shown yet
     const TBitmap* waiting_ = nullptr;      // a picture given and not yet attached
     QPoint waitingOffset_;
     TDamage unshown_;  // where the picture waiting differs from the one last attached

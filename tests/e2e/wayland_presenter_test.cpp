@@ -1,20 +1,25 @@
 // Pictures shown through the game's own surface on Wayland, read back from the compositor's
 // screen with grim: each is the picture drawn, after changes of a few parts only, at an output
-// scale of 1 and 2, through the game window's own frames and below Qt's own title bar.
+// scale of 1 and 2, through the game window's own frames and below Qt's own title bar; none go
+// out while the window is not shown, and none allocates but inside libwayland.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <optional>
 
+#include "allocation_count.h"
 #include "game/game.h"
 #include "game_window.h"
 #include "platform/bitmap.h"
 #include "platform/damage.h"
+#include "platform/wayland/exit.h"
 #include "platform/wayland/presenter.h"
 #include "run_to_end.h"
 #include "sway_tree.h"
@@ -177,6 +182,86 @@ TEST_P(WaylandPresenter, ShowsEveryPictureAsDrawnWhenOnlyPartsOfItChange) {
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandPresenter, testing::Values(1, 2),
                          [](const testing::TestParamInfo<int>& scale) { return "scale" + std::to_string(scale.param); });
 
+// A window of 600 × 400 on the screen with a presenter of its own, showing a first picture.
+class WaylandOwnSurface : public testing::Test {
+protected:
+    void SetUp() override {
+        window.setFixedSize(600, 400);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        bitmap.SetSize(600, 400);
+        bitmap.Canvas().Ellipse(100, 100, 300, 300);
+        presenter = TWaylandPresenter::ForWindow(window, QSize(600, 400), 1);
+        ASSERT_TRUE(presenter);
+        damage.SetWhole(bitmap.Image().size());
+        presenter->Present(bitmap, QPoint(), damage);
+        ASSERT_EQ(DifferenceWhenShown(window, bitmap.Image()), std::nullopt) << "the first picture";
+    }
+
+    // The next picture: a change at a place of its own, and one more at the top.
+    void PresentAChange(int frame) {
+        TCanvas& canvas = bitmap.Canvas();
+        canvas.Brush.Color = frame % 2 ? clRed : clBlue;
+        const TRect moved{frame % 50 * 10, 100, frame % 50 * 10 + 30, 130};
+        const TRect count{500, 0, 500 + frame % 100, 30};
+        damage.Clear();
+        for (const TRect& rect : {moved, count}) {
+            canvas.FillRect(rect);
+            damage.Add(DevicePixels(rect, 1));
+        }
+        presenter->Present(bitmap, QPoint(), damage);
+    }
+
+    QWidget window;
+    TBitmap bitmap;
+    TDamage damage;
+    std::unique_ptr<TWaylandPresenter> presenter;
+};
+
+// On a workspace that is not shown the compositor shows none of the window's pictures and
+// answers no frame callback: only the pictures up to the next callback but one go out, and the
+// last one drawn follows once the window is shown again.
+TEST_F(WaylandOwnSurface, NoPicturesGoOutWhileTheWindowIsNotShown) {
+    const QString criteria = QStringLiteral("[pid=%1] ").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(Sway(criteria + QStringLiteral("move to workspace 2")));
+    QTest::qWait(300);
+    const std::uint64_t before = presenter->Attached();
+    for (int frame = 0; frame < 30; ++frame) {
+        PresentAChange(frame);
+        QTest::qWait(30);
+    }
+    EXPECT_LE(presenter->Attached() - before, 7u);
+    ASSERT_TRUE(Sway(criteria + QStringLiteral("move to workspace 1")));
+    const std::optional<QPoint> difference = DifferenceOnScreen(window, bitmap.Image());
+    EXPECT_EQ(difference, std::nullopt) << Where(difference);
+}
+
+// The way to the screen allocates nothing of the program's own: the main thread allocates
+// only inside libwayland, which does so twice for each request it sends (the attach, each
+// rectangle of damage, the commit, and at every fourth picture the frame callback, whose object
+// is one more).
+TEST_F(WaylandOwnSurface, PicturesGoOutWithNoAllocationButLibwaylandsOwn) {
+    int frame = 0;
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, [&] { PresentAChange(frame++); });
+    frames.start(30);
+    QTest::qWait(300);
+    const std::uint64_t before = presenter->Attached();
+    long allocations = 0;
+    {
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        const TAllocationCount count;
+        loop.exec();
+        allocations = count.Count();
+    }
+    const auto pictures = static_cast<long>(presenter->Attached() - before);
+    const long callbacks = (pictures + 3) / 4;
+    const long requests = pictures * 4 + callbacks;
+    EXPECT_GT(pictures, 30) << "pictures did not go out";
+    EXPECT_LE(allocations, 2 * requests + callbacks) << pictures << " pictures";
+}
+
 // Monsters, bullets, the bar and the count, moved between frames.
 void ChangeTheScene(int step) {
     monsterCount = 30;
@@ -253,5 +338,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "wayland");
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    EndBeforeWaylandTeardown(status);
+    return status;
 }
