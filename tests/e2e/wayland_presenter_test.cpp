@@ -239,7 +239,8 @@ TEST_F(WaylandOwnSurface, NoPicturesGoOutWhileTheWindowIsNotShown) {
 // The way to the screen allocates nothing of the program's own: the main thread allocates
 // only inside libwayland, which does so twice for each request it sends (the attach, each
 // rectangle of damage, the commit, and at every fourth picture the frame callback, whose object
-// is one more).
+// is one more), and now and then when its table of object ids grows: far fewer than one
+// allocation more for every picture.
 TEST_F(WaylandOwnSurface, PicturesGoOutWithNoAllocationButLibwaylandsOwn) {
     int frame = 0;
     QTimer frames;
@@ -259,7 +260,7 @@ TEST_F(WaylandOwnSurface, PicturesGoOutWithNoAllocationButLibwaylandsOwn) {
     const long callbacks = (pictures + 3) / 4;
     const long requests = pictures * 4 + callbacks;
     EXPECT_GT(pictures, 30) << "pictures did not go out";
-    EXPECT_LE(allocations, 2 * requests + callbacks) << pictures << " pictures";
+    EXPECT_LE(allocations, 2 * requests + callbacks + pictures / 8) << pictures << " pictures";
 }
 
 // Monsters, bullets, the bar and the count, moved between frames.
