@@ -14,16 +14,18 @@ const QImage& TBitmap::Image() const {
     return lent_ != nullptr ? *lent_ : image_;
 }
 
-void TBitmap::DrawInto(QImage& pixels, TPixelLender& lender) {
+void TBitmap::DrawInto(QImage& pixels, TPixelLender& lender, const TDamage& stale) {
     if (lender_ != nullptr && lender_ != &lender) ReturnPixels();
-    canvas_.DrawOn(pixels, Image());
+    canvas_.DrawOn(pixels, Image(), stale);
     lent_ = &pixels;
     lender_ = &lender;
 }
 
 void TBitmap::ReturnPixels() {
     if (lent_ == nullptr) return;
-    canvas_.DrawOn(image_, Image());
+    TDamage whole;
+    whole.SetWhole(image_.size());
+    canvas_.DrawOn(image_, Image(), whole);
     canvas_.CarryOver();
     canvas_.ForgetOtherImages();
     lent_ = nullptr;

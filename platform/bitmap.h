@@ -38,9 +38,10 @@ public:
 
     // For the window system, which shows pictures from memory of its own: the bitmap draws
     // from now on into `pixels` (its size, format and density, alive until it is returned),
-    // so that showing the next picture needs no copy. The picture stays what it is: it is
-    // carried over into `pixels` before any drawing but one that covers it all.
-    void DrawInto(QImage& pixels, TPixelLender& lender);
+    // so that showing the next picture needs no copy. `pixels` hold the bitmap's picture
+    // except in the parts `stale`, and the picture stays what it is: those parts are carried
+    // over into `pixels` before any drawing but one that covers it all.
+    void DrawInto(QImage& pixels, TPixelLender& lender, const TDamage& stale);
     // Back to its own memory, with the picture, keeping nothing on the lent pixels; the lender
     // is told.
     void ReturnPixels();

@@ -2,6 +2,7 @@
 #include "platform/canvas.h"
 
 #include <QImage>
+#include <cmath>
 
 #include "platform/color.h"
 #include "platform/pixel_copy.h"
@@ -19,6 +20,7 @@ void TCanvas::Attach(QImage& image, double pixelRatio) {
 
 void TCanvas::Detach() {
     image_ = nullptr;
+    clip_ = QRect();
     carryFrom_ = nullptr;
     ForgetOtherImages();
     raster_ = TRaster();
@@ -28,23 +30,48 @@ void TCanvas::ForgetOtherImages() {
     if (textPainter_) textPainter_->ForgetAllBut(image_);  // a painter must end before its image goes
 }
 
-void TCanvas::DrawOn(QImage& image, const QImage& picture) {
+void TCanvas::DrawOn(QImage& image, const QImage& picture, const TDamage& stale) {
     CarryOver();
     image_ = &image;
-    carryFrom_ = &picture;
+    carryFrom_ = stale.Empty() ? nullptr : &picture;
+    staleParts_ = stale;
     raster_ = TRaster(image);
+    if (!clip_.isNull()) ClipTo(clip_);
 }
 
 void TCanvas::CarryOver() const {
     if (carryFrom_ == nullptr) return;
-    CopyPixels(*carryFrom_, *image_, QPoint(0, 0));
+    if (staleParts_.Whole()) {
+        CopyPixels(*carryFrom_, *image_, QPoint(0, 0));
+    } else {
+        for (const QRect& part : staleParts_.Rects()) CopyPixels(*carryFrom_, *image_, QPoint(0, 0), part);
+    }
     carryFrom_ = nullptr;
+}
+
+QRect TCanvas::DevicePixels(const TRect& rect) const {
+    const auto left = static_cast<int>(std::floor(rect.Left * pixelRatio_));
+    const auto top = static_cast<int>(std::floor(rect.Top * pixelRatio_));
+    const auto right = static_cast<int>(std::ceil(rect.Right * pixelRatio_));
+    const auto bottom = static_cast<int>(std::ceil(rect.Bottom * pixelRatio_));
+    return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
+}
+
+void TCanvas::ClipTo(const QRect& devicePixels) {
+    clip_ = devicePixels;
+    raster_.ClipTo({devicePixels.left(), devicePixels.top(), devicePixels.left() + devicePixels.width(),
+                    devicePixels.top() + devicePixels.height()});
+}
+
+void TCanvas::Unclip() {
+    clip_ = QRect();
+    raster_.Unclip();
 }
 
 void TCanvas::FillField(std::int32_t left, std::int32_t top, std::int32_t right,
                         std::int32_t bottom, TColor color) {
     const TBox box{Device(left), Device(top), Device(right), Device(bottom)};
-    if (carryFrom_ != nullptr && box.x0 <= 0 && box.y0 <= 0 && box.x1 >= image_->width() &&
+    if (carryFrom_ != nullptr && clip_.isNull() && box.x0 <= 0 && box.y0 <= 0 && box.x1 >= image_->width() &&
         box.y1 >= image_->height()) {
         carryFrom_ = nullptr;  // nothing of the old picture would be left
     }
@@ -92,9 +119,16 @@ TTextPainter& TCanvas::Texts() {
 
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     if (image_ == nullptr || image_->isNull()) return;
+    // Qt's painter would allocate for a clip of its own: a clipped canvas draws a text whole or
+    // not at all.
+    if (!clip_.isNull() && !clip_.intersects(DevicePixels(TextBounds(x, y, text)))) return;
     TTextPainter& texts = Texts();
     FillField(x, y, x + texts.Width(text, Font), y + texts.Height(Font), Brush.Color);
     texts.Draw(*image_, text, Font, x, y);
+}
+
+TRect TCanvas::TextBounds(std::int32_t x, std::int32_t y, std::string_view text) {
+    return Texts().Bounds(text, Font, x, y);
 }
 
 void TCanvas::PrepareText(std::string_view text) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/damage.h"
 #include "platform/raster.h"
 #include "platform/vocabulary.h"
 
 class QImage;
+class QRect;
 class TTextPainter;
 
 // Left, top, right, bottom in field pixels; the right and bottom edges are not included.
@@ -56,8 +58,19 @@ public:
     // A line in the pen colour from the current point to (x, y), which becomes the current
     // point; the end point itself is not drawn.
     void LineTo(std::int32_t x, std::int32_t y);
-    // UTF-8 text in the font, its top-left corner at (x, y), on a box of the brush colour.
+    // UTF-8 text in the font, its top-left corner at (x, y), on a box of the brush colour. Its
+    // glyphs blend with the box and may reach a little beyond it; while the canvas is clipped
+    // the text is drawn only if its bounds meet the clip, and then the clip must hold them all.
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+    // Every field pixel that TextOut (x, y, text) in the font may change.
+    TRect TextBounds(std::int32_t x, std::int32_t y, std::string_view text);
+
+    // The device pixels of the bitmap that a rectangle of field pixels covers, in part or whole.
+    QRect DevicePixels(const TRect& rect) const;
+    // Every drawing from now on changes only the device pixels inside `devicePixels`, until
+    // Unclip.
+    void ClipTo(const QRect& devicePixels);
+    void Unclip();
     // Lays out the characters of `text` in the font now, so that drawing them later, in any
     // order, allocates nothing at the bitmap's present density. Needs the application, which
     // the fonts come from.
@@ -70,9 +83,10 @@ private:
     void Attach(QImage& image, double pixelRatio);
     // The image is about to go.
     void Detach();
-    // Draw from now on onto `image`, of the same size, format and density, into which the
-    // picture of `picture` is carried over before any drawing that does not cover it all.
-    void DrawOn(QImage& image, const QImage& picture);
+    // Draw from now on onto `image`, of the same size, format and density, which holds the
+    // picture of `picture` except in the parts `stale`: they are carried over before any
+    // drawing that does not cover it all.
+    void DrawOn(QImage& image, const QImage& picture, const TDamage& stale);
     // The picture is where the canvas draws: carried over if it was not yet.
     void CarryOver() const;
     // Ends what the canvas keeps (open painters) on every image but the one it draws on.
@@ -88,6 +102,8 @@ private:
 
     QImage* image_ = nullptr;
     mutable const QImage* carryFrom_ = nullptr;  // the picture not yet carried into image_
+    TDamage staleParts_;  // the parts of image_ that carryFrom_ has to give it
+    QRect clip_;          // the device pixels drawing may change; none while unclipped
     double pixelRatio_ = 1.0;
     TRaster raster_;
     std::int32_t penX_ = 0;

@@ -2,7 +2,6 @@
 #include "platform/form.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,11 +9,12 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/backing_store_presenter.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/desktop/fonts.h"
 #include "platform/keys.h"
-#include "platform/pixel_copy.h"
+#include "platform/presenter.h"
 #include "platform/vocabulary.h"
 #include "platform/wayland/presenter.h"
 #include "platform/x11/presenter.h"
@@ -39,12 +39,16 @@ std::int32_t ClientPixel(double coordinate) {
 }  // namespace
 
 void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
-    form_.ShowPicture(x, y, bitmap);
+    TDamage whole;
+    whole.SetWhole(bitmap.Image().size());
+    form_.ShowPicture(x, y, bitmap, whole);
 }
 
-TForm::TForm()
-    : color_(ToQColor(clBtnFace)),
-      storeClearsPaintedRegion_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+bool TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage) {
+    return form_.ShowPicture(x, y, bitmap, damage);
+}
+
+TForm::TForm() : color_(ToQColor(clBtnFace)) {
     // Movement without a pressed button reaches a widget only with tracking on.
     setMouseTracking(true);
     // The picture covers the whole client area, so Qt need not clear it first.
@@ -148,9 +152,6 @@ void TForm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TForm::hideEvent(QHideEvent* /*event*/) {
-    // On Wayland the window's surface goes with it; a surface of ours needs a new one.
-    wayland_.reset();
-    waylandTried_ = false;
     if (OnHide) OnHide();
 }
 
@@ -159,93 +160,74 @@ void TForm::hideEvent(QHideEvent* /*event*/) {
 // window still reports the request when it is made.
 void TForm::showEvent(QShowEvent* /*event*/) {
     QWindow* window = windowHandle();
-    if (window == nullptr || window == minimiseWatched_) return;
-    minimiseWatched_ = window;
+    if (window == nullptr || window == windowWatched_) return;
+    windowWatched_ = window;
+    window->installEventFilter(this);
     QObject::connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         if (state == Qt::WindowMinimized && OnHide) OnHide();
     });
 }
 
+// An expose may follow anything that covered the window; Qt then shows its backing store,
+// which on X11 holds no picture of ours unless the paint event draws one, so it is asked for.
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowWatched_ && event->type() == QEvent::Expose && windowWatched_->isExposed()) {
+        PictureLost();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm::paintEvent(QPaintEvent* /*event*/) {
-    // Qt asks for the client area again: when the window first appears, and on X11 whenever it
-    // repaints by itself, since the pictures go round its backing store there. Otherwise, once a
-    // picture has been shown, the backing store still holds it, and painting nothing keeps it.
-    if (wayland_) wayland_->Place();
-    if (x11_) {
-        QPainter painter(this);
-        painter.drawImage(QRectF(rect()), x11_->Shown());
-    } else if (!pictureShown_) {
+    // Qt asks for the client area again: when the window first appears, and whenever it repaints
+    // by itself. The presenter shows the last picture again, or the store still holds it.
+    if (presenter_ && presenter_->Repaint(*this)) return;
+    if (!pictureShown_) {
         QPainter painter(this);
         painter.fillRect(rect(), color_);
     }
+    PictureLost();
 }
 
-namespace {
-
-// A pixel of Format_RGB32 is 0xFFRRGGBB, which these formats read as the same opaque colour.
-bool TakesRgb32Pixels(QImage::Format format) {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-           format == QImage::Format_ARGB32_Premultiplied;
+void TForm::PictureLost() {
+    owed_.SetWhole(DeviceSize());
+    if (OnExpose) OnExpose();
 }
 
-}  // namespace
+QSize TForm::DeviceSize() const {
+    return {RoundToInt(width() * PixelRatio()), RoundToInt(height() * PixelRatio())};
+}
 
-// A finished picture goes to the screen in one copy and at once, so no half-drawn frame can
-// appear; on X11 nothing on the way allocates. A window that is not on the screen takes nothing.
-void TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
-    if (!isVisible() || !windowHandle()->isExposed()) return;
+TPresenter& TForm::Presenter() {
+    if (!presenter_ || presenter_->Size() != DeviceSize()) {
+        presenter_ = TX11Presenter::ForWindow(*this, DeviceSize(), PixelRatio());
+        if (!presenter_) presenter_ = TWaylandPresenter::ForWindow(*this, DeviceSize(), PixelRatio());
+        if (!presenter_) presenter_ = std::make_unique<TBackingStorePresenter>(*this);
+        owed_.SetWhole(DeviceSize());
+    }
+    return *presenter_;
+}
+
+// A finished picture goes to the screen at once, with at most one copy of its changed parts, so
+// no half-drawn frame can appear; on X11 nothing on the way allocates. A window that is not on
+// the screen takes nothing: it is sent whole when the window is exposed again.
+bool TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage) {
+    owed_.Add(damage);
+    if (!isVisible() || !windowHandle()->isExposed()) return true;
     const double ratio = bitmap.PixelRatio();
     const QPoint offset(RoundToInt(x * ratio), RoundToInt(y * ratio));
-    if (ratio == PixelRatio() && (PresentOnX11(bitmap, offset) || PresentOnWayland(bitmap, offset))) return;
-    PresentInBackingStore(bitmap, offset);
-}
-
-bool TForm::PresentOnX11(TBitmap& bitmap, QPoint offset) {
-    const QSize size(RoundToInt(width() * PixelRatio()), RoundToInt(height() * PixelRatio()));
-    if (!x11Tried_ || (x11_ && x11_->Size() != size)) {
-        x11_ = TX11Presenter::ForWindow(*this, size, PixelRatio());
-        x11Tried_ = true;
+    if (ratio != PixelRatio()) {
+        if (!storePresenter_) storePresenter_ = std::make_unique<TBackingStorePresenter>(*this);
+        // The store's picture covers the presenter's: the presenter's next one goes out whole.
+        owed_.SetWhole(DeviceSize());
+        const bool shown = storePresenter_->Present(bitmap, offset, owed_);
+        pictureShown_ = pictureShown_ || shown;
+        return shown;
     }
-    if (!x11_) return false;
-    x11_->Present(bitmap, offset);
-    return true;
-}
-
-bool TForm::PresentOnWayland(const TBitmap& bitmap, QPoint offset) {
-    const QSize size(RoundToInt(width() * PixelRatio()), RoundToInt(height() * PixelRatio()));
-    if (!waylandTried_ || (wayland_ && wayland_->Size() != size)) {
-        wayland_ = TWaylandPresenter::ForWindow(*this, size, PixelRatio());
-        waylandTried_ = true;
-    }
-    if (!wayland_) return false;
-    damage_.SetWhole(bitmap.Image().size());
-    wayland_->Present(bitmap, offset, damage_);
-    return true;
-}
-
-// Straight into the memory that the window system presents, then presented: Qt's repaint
-// (update, paint event, QPainter) would add a copy and allocate at every frame.
-void TForm::PresentInBackingStore(const TBitmap& bitmap, QPoint offset) {
-    QBackingStore* store = backingStore();
-    if (store == nullptr) return;
-    if (clientRegion_.boundingRect() != rect()) clientRegion_ = QRegion(rect());
-    // Qt's Wayland backing store gives its buffers an alpha channel and first clears the region a
-    // paint begins with to transparent: a full-frame fill that the picture's opaque pixels
-    // overwrite at once. There the paint begins with no region; what a picture leaves uncovered
-    // keeps the one before, which the store carries over into every buffer it paints in.
-    // Elsewhere the region is needed: X11's store waits on it until the server has read it.
-    store->beginPaint(storeClearsPaintedRegion_ ? QRegion() : clientRegion_);
-    QPaintDevice* device = store->paintDevice();
-    auto* target = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    if (target != nullptr && TakesRgb32Pixels(target->format()) &&
-        target->devicePixelRatio() == bitmap.PixelRatio()) {
-        CopyPixels(bitmap.Image(), *target, offset);
-    } else {
-        // Another kind of surface, or another density: Qt converts while it copies.
-        QPainter painter(device);
-        painter.drawImage(QPointF(offset) / bitmap.PixelRatio(), bitmap.Image());
-    }
-    store->endPaint();
-    store->flush(clientRegion_, windowHandle());
+    TPresenter& presenter = Presenter();
+    if (owed_.Empty()) return true;
+    if (!presenter.Present(bitmap, offset, owed_)) return false;
+    owed_.Clear();
     pictureShown_ = true;
+    return true;
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -15,8 +14,7 @@
 
 class TBitmap;
 class TForm;
-class TWaylandPresenter;
-class TX11Presenter;
+class TPresenter;
 
 enum class TFormBorderStyle {
     bsSizeable,  // a new form's frame: the user can resize it
@@ -38,6 +36,10 @@ public:
     // on the screen takes nothing. On X11 the bitmap may then be lent the memory the next
     // picture is shown from, so that it need not be copied (see TBitmap::DrawInto).
     void Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap);
+    // The same, where only the parts `damage` (the bitmap's device pixels) of the picture differ
+    // from the one drawn before: only they are sent. False when the window could not take the
+    // picture now; the next Draw, even with no damage of its own, brings it then.
+    bool Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage);
 
 private:
     TForm& form_;
@@ -83,9 +85,13 @@ public:
     // The keyboard went to another program, or to a box of this form: the releases of keys held
     // now go there.
     std::function<void()> OnKeyboardLost;
+    // The client area must be shown again (first shown, uncovered, restored, its buffers made
+    // anew): the next Draw sends the whole picture.
+    std::function<void()> OnExpose;
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -99,23 +105,22 @@ private:
     friend class TWindowCanvas;
     void DoCreate();
     void ApplyFrame(std::int32_t clientWidth, std::int32_t clientHeight);
-    void ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap);
-    bool PresentOnX11(TBitmap& bitmap, QPoint offset);
-    bool PresentOnWayland(const TBitmap& bitmap, QPoint offset);
-    void PresentInBackingStore(const TBitmap& bitmap, QPoint offset);
+    bool ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage);
+    // The display system's own way to the screen for the window's present size, or Qt's
+    // backing store.
+    TPresenter& Presenter();
+    QSize DeviceSize() const;
+    // What the window showed may be gone: the next picture goes out whole.
+    void PictureLost();
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     QColor color_;
-    bool storeClearsPaintedRegion_;  // the backing store clears the region a paint begins with
     THeldKeys heldKeys_;
-    QPointer<QWindow> minimiseWatched_;  // the native window whose minimising raises OnHide
-    QRegion clientRegion_;        // the whole client area, made again only when its size changes
-    bool pictureShown_ = false;   // the backing store holds a picture of ours
-    std::unique_ptr<TX11Presenter> x11_;  // on X11, the way pictures go to the screen
-    bool x11Tried_ = false;
-    std::unique_ptr<TWaylandPresenter> wayland_;  // on Wayland, the same
-    bool waylandTried_ = false;
-    TDamage damage_;  // where a picture differs from the one shown before it
+    QPointer<QWindow> windowWatched_;  // the native window whose minimising and exposing we hear
+    std::unique_ptr<TPresenter> presenter_;       // made at the first picture
+    std::unique_ptr<TPresenter> storePresenter_;  // for a picture of another density than the screen's
+    TDamage owed_;  // what the window does not show yet of the pictures drawn
+    bool pictureShown_ = false;
     TWindowCanvas canvas_{*this};
 };

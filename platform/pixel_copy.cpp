@@ -27,15 +27,19 @@ void CopyRow(const QRgb* from, QRgb* to, int pixels) {
 }  // namespace
 
 void CopyPixels(const QImage& picture, QImage& target, QPoint offset) {
-    CopyPixels(picture, target, offset, target.rect());
+    CopyPixels(picture, target, offset, picture.rect());
 }
 
-void CopyPixels(const QImage& picture, QImage& target, QPoint offset, const QRect& area) {
-    const QRect copied = area & target.rect() & QRect(offset, picture.size());
-    for (int row = copied.top(); row <= copied.bottom(); ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
+void CopyPixels(const QImage& picture, QImage& target, QPoint offset, const QRect& part) {
+    const QRect from = part & picture.rect();
+    const int left = std::max(offset.x() + from.left(), 0);
+    const int right = std::min(offset.x() + from.left() + from.width(), target.width());
+    const int top = std::max(offset.y() + from.top(), 0);
+    const int bottom = std::min(offset.y() + from.top() + from.height(), target.height());
+    for (int row = top; row < bottom && left < right; ++row) {
+        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
-        CopyRow(from + (copied.left() - offset.x()), to + copied.left(), copied.width());
+        CopyRow(source + (left - offset.x()), to + left, right - left);
     }
 #ifdef __SSE2__
     _mm_sfence();  // every pixel is in memory before the window system is told to read them

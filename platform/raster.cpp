@@ -88,10 +88,10 @@ private:
     std::span<const int> kept_;
 };
 
-// Fills [x0, x1) of a row of `width` pixels, as far as it lies in the row.
-void FillRow(std::uint32_t* row, int width, int x0, int x1, std::uint32_t pixel) {
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, width);
+// Fills [x0, x1) of a row, as far as it lies in the columns [left, right) that may be written.
+void FillRow(std::uint32_t* row, int left, int right, int x0, int x1, std::uint32_t pixel) {
+    x0 = std::max(x0, left);
+    x1 = std::min(x1, right);
     if (x0 >= x1) return;
     // A pixel of four equal bytes (white) goes through memset, which the C library runs on the
     // widest vector unit of the machine: most of a frame is white.
@@ -179,22 +179,32 @@ TRaster::TRaster(QImage& image)
               static_cast<int>(image.bytesPerLine() / 4), image.width(), image.height()) {}
 
 TRaster::TRaster(std::uint32_t* pixels, int stride, int width, int height)
-    : pixels_(pixels), stride_(stride), width_(width), height_(height) {}
+    : pixels_(pixels), stride_(stride), width_(width), height_(height), clip_{0, 0, width, height} {}
+
+void TRaster::ClipTo(const TBox& box) {
+    clip_ = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_),
+             std::min(box.y1, height_)};
+}
+
+bool TRaster::MeetsClip(const TBox& box) const {
+    return box.x0 < clip_.x1 && box.x1 > clip_.x0 && box.y0 < clip_.y1 && box.y1 > clip_.y0;
+}
 
 void TRaster::FillBox(const TBox& box, std::uint32_t pixel) {
-    const int top = std::max(box.y0, 0);
-    const int bottom = std::min(box.y1, height_);
-    for (int y = top; y < bottom; ++y) FillRow(Row(y), width_, box.x0, box.x1, pixel);
+    const int top = std::max(box.y0, clip_.y0);
+    const int bottom = std::min(box.y1, clip_.y1);
+    for (int y = top; y < bottom; ++y) FillRow(Row(y), clip_.x0, clip_.x1, box.x0, box.x1, pixel);
 }
 
 void TRaster::FillEllipse(const TBox& box, std::uint32_t pixel) {
+    if (!MeetsClip(box)) return;
     const TEllipseRows rows(box);
     if (rows.Empty()) return;
-    const int top = std::max(box.y0, 0);
-    const int bottom = std::min(box.y1, height_);
+    const int top = std::max(box.y0, clip_.y0);
+    const int bottom = std::min(box.y1, clip_.y1);
     for (int y = top; y < bottom; ++y) {
         const TRun run = rows.Run(y);
-        FillRow(Row(y), width_, run.first, run.end, pixel);
+        FillRow(Row(y), clip_.x0, clip_.x1, run.first, run.end, pixel);
     }
 }
 
@@ -207,8 +217,10 @@ void TRaster::FillOutlinedEllipse(const TBox& outer, const TBox& inner, std::uin
         FillEllipse(inner, inside);
         return;
     }
-    const bool inImage = outer.x0 >= 0 && outer.y0 >= 0 && outer.x1 <= width_ && outer.y1 <= height_;
-    if (inImage && TStamp::Fits(outer)) {
+    if (!MeetsClip(outer)) return;
+    const bool inClip = outer.x0 >= clip_.x0 && outer.y0 >= clip_.y0 && outer.x1 <= clip_.x1 &&
+                        outer.y1 <= clip_.y1;
+    if (inClip && TStamp::Fits(outer)) {
         const TStamp::TKey key{
             .outer = {0, 0, outer.x1 - outer.x0, outer.y1 - outer.y0},
             .inner = {inner.x0 - outer.x0, inner.y0 - outer.y0, inner.x1 - outer.x0,
@@ -226,19 +238,23 @@ void TRaster::FillOutlinedEllipse(const TBox& outer, const TBox& inner, std::uin
     const TEllipseRows outlineRows(outer);
     if (outlineRows.Empty()) return;
     const TEllipseRows insideRows(inner);
-    const int top = std::max(outer.y0, 0);
-    const int bottom = std::min(outer.y1, height_);
+    const int top = std::max(outer.y0, clip_.y0);
+    const int bottom = std::min(outer.y1, clip_.y1);
     for (int y = top; y < bottom; ++y) {
         const TRun around = outlineRows.Run(y);
         const TRun filled = insideRows.Has(y) ? insideRows.Run(y) : TRun{around.end, around.end};
         std::uint32_t* row = Row(y);
-        FillRow(row, width_, around.first, std::min(around.end, filled.first), outline);
-        FillRow(row, width_, filled.first, filled.end, inside);
-        FillRow(row, width_, std::max(around.first, filled.end), around.end, outline);
+        FillRow(row, clip_.x0, clip_.x1, around.first, std::min(around.end, filled.first), outline);
+        FillRow(row, clip_.x0, clip_.x1, filled.first, filled.end, inside);
+        FillRow(row, clip_.x0, clip_.x1, std::max(around.first, filled.end), around.end, outline);
     }
 }
 
 void TRaster::StampLine(int x0, int y0, int x1, int y1, int thickness, std::uint32_t pixel) {
+    if (!MeetsClip({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + thickness,
+                    std::max(y0, y1) + thickness})) {
+        return;
+    }
     const int dx = std::abs(x1 - x0);
     const int dy = std::abs(y1 - y0);
     const int stepX = x0 < x1 ? 1 : -1;

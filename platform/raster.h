@@ -15,7 +15,7 @@ struct TBox {
     bool operator==(const TBox&) const = default;
 };
 
-// Writes pixels of QImage::Format_RGB32 in device coordinates, clipped to the image. Shapes are
+// Writes pixels of QImage::Format_RGB32 in device coordinates, clipped to the image or a box in it. Shapes are
 // written pixel by pixel rather than through QPainter so that their edges are exact at any
 // device pixel ratio, nothing is allocated and thousands of small circles stay cheap.
 class TRaster {
@@ -24,6 +24,11 @@ public:
     explicit TRaster(QImage& image);
     // Pixels held elsewhere: rows of `width` pixels, `stride` pixels apart.
     TRaster(std::uint32_t* pixels, int stride, int width, int height);
+
+    // Writes from now on only inside `box`, as far as it lies in the image; the whole image
+    // when none is given.
+    void ClipTo(const TBox& box);
+    void Unclip() { clip_ = {0, 0, width_, height_}; }
 
     void FillBox(const TBox& box, std::uint32_t pixel);
     // Every pixel whose centre lies in the ellipse inscribed in the box.
@@ -37,10 +42,12 @@ public:
     void StampLine(int x0, int y0, int x1, int y1, int thickness, std::uint32_t pixel);
 
 private:
+    bool MeetsClip(const TBox& box) const;
     std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
 
     std::uint32_t* pixels_ = nullptr;
     int stride_ = 0;  // pixels per image row
     int width_ = 0;
     int height_ = 0;
+    TBox clip_{0, 0, 0, 0};  // the pixels that may be written
 };

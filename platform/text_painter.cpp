@@ -70,6 +70,12 @@ TKeptGlyph& TTextPainter::KeptGlyph(std::string_view glyph, const TKeptFont& fon
     slot.layout.setPerformanceHint(QStaticText::AggressiveCaching);
     slot.layout.prepare(QTransform(), font.qtFont);
     slot.advance = RoundToInt(slot.layout.size().width());
+    // The glyph's ink from its baseline, a pixel wider all round for the blended edge.
+    const QFontMetrics metrics(font.qtFont);
+    const QRect ink = metrics.boundingRect(QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+    const std::int32_t baseline = metrics.ascent();
+    slot.ink = {ink.left() - 1, baseline + ink.top() - 1, ink.left() + ink.width() + 1,
+                baseline + ink.top() + ink.height() + 1};
     slot.lastUse = uses_;
     return slot;
 }
@@ -92,6 +98,22 @@ std::int32_t TTextPainter::Width(std::string_view text, const TFont& font) {
 }
 
 std::int32_t TTextPainter::Height(const TFont& font) { return KeptFont(font).height; }
+
+TRect TTextPainter::Bounds(std::string_view text, const TFont& font, std::int32_t x, std::int32_t y) {
+    const TKeptFont& kept = KeptFont(font);
+    TRect bounds{x, y, x, y + kept.height};
+    std::int32_t left = x;
+    ForEachGlyph(text, [&](std::string_view glyph) {
+        const TKeptGlyph& laidOut = KeptGlyph(glyph, kept);
+        bounds.Left = std::min(bounds.Left, left + laidOut.ink.Left);
+        bounds.Top = std::min(bounds.Top, y + laidOut.ink.Top);
+        bounds.Right = std::max(bounds.Right, left + laidOut.ink.Right);
+        bounds.Bottom = std::max(bounds.Bottom, y + laidOut.ink.Bottom);
+        left += laidOut.advance;
+    });
+    bounds.Right = std::max(bounds.Right, left);
+    return bounds;
+}
 
 QPainter& TTextPainter::PainterOn(QImage& image) {
     ++uses_;

@@ -29,6 +29,7 @@ struct TKeptGlyph {
     QStaticText layout;
     std::int32_t advance = 0;  // whole field pixels to the next glyph, so that every glyph
                                // sits on a whole pixel and Qt keeps one picture of it
+    TRect ink{};  // the field pixels its drawing may change, from the top-left of its cell
     std::uint64_t lastUse = 0;
 };
 
@@ -43,6 +44,8 @@ public:
     // The text's cell in field pixels: the sum of its glyphs' advances, and a line's height.
     std::int32_t Width(std::string_view text, const TFont& font);
     std::int32_t Height(const TFont& font);
+    // Every field pixel that drawing the text at (x, y), on its cell, may change.
+    TRect Bounds(std::string_view text, const TFont& font, std::int32_t x, std::int32_t y);
     // The text onto `image` with its top-left corner at (x, y).
     void Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x, std::int32_t y);
     // Ends painting on every image but `kept` (none if null), since they may be about to go.

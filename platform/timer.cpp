@@ -38,6 +38,13 @@ TTimerClock::time_point NextDeadline(TTimerClock::time_point due, TTimerClock::t
     return std::max(due + interval, earliest);
 }
 
+TTimerClock::time_point NextBeat(TTimerClock::time_point due, TTimerClock::time_point now,
+                                 std::chrono::milliseconds interval) {
+    if (due >= now) return due;
+    const auto period = std::chrono::duration_cast<TTimerClock::duration>(interval);
+    return due + ((now - due) / period + 1) * period;
+}
+
 // Qt's own timers wait in whole milliseconds, so an event is up to a millisecond late on top of
 // what the machine adds; a timerfd expires at the absolute nanosecond deadline, and neither an
 // expiry nor a new deadline allocates anything.
@@ -67,6 +74,20 @@ void TTimer::SetEnabled(bool enabled) {
     }
 }
 
+void TTimer::Hold() {
+    if (held_) return;
+    held_ = true;
+    Disarm();
+}
+
+void TTimer::Resume() {
+    if (!held_) return;
+    held_ = false;
+    if (!enabled_) return;
+    due_ = NextBeat(due_, TTimerClock::now(), std::chrono::milliseconds(interval_));
+    Arm();
+}
+
 void TTimer::Start() {
     due_ = TTimerClock::now() + std::chrono::milliseconds(interval_);
     Arm();
@@ -85,6 +106,7 @@ void TTimer::Expired() {
 }
 
 void TTimer::Arm() {
+    if (held_) return;
     // A deadline already past expires at once: the event is due now.
     const itimerspec expiry = AbsoluteExpiry(due_);
     timerfd_settime(descriptor_, TFD_TIMER_ABSTIME, &expiry, nullptr);

@@ -19,6 +19,9 @@ inline constexpr int MaxCatchUpEvents = 2;
 // the last of them.
 TTimerClock::time_point NextDeadline(TTimerClock::time_point due, TTimerClock::time_point now,
                                      std::chrono::milliseconds interval);
+// The first beat of a cadence through `due`, `interval` apart, that is not yet past at `now`.
+TTimerClock::time_point NextBeat(TTimerClock::time_point due, TTimerClock::time_point now,
+                                 std::chrono::milliseconds interval);
 
 // Events come through the one event loop, never on another thread. Switching the timer on
 // starts the count afresh, the first event one full interval later; switching it to the state
@@ -35,6 +38,12 @@ public:
     void SetInterval(std::int32_t milliseconds);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
+    // While held, the timer raises no events and does not wake the program, whether enabled or
+    // not; it keeps its beat all the same. Resume ends the hold: the next event comes at the
+    // first beat of that cadence still to come, as if no events had been missed.
+    void Hold();
+    void Resume();
+    bool Held() const { return held_; }
 
     std::function<void()> OnTimer;
 
@@ -46,6 +55,7 @@ private:
 
     std::int32_t interval_ = 1000;
     bool enabled_ = false;
+    bool held_ = false;
     TTimerClock::time_point due_;  // when the next event is due
     int descriptor_;               // a timerfd on the monotonic clock, armed for due_
     QSocketNotifier notifier_;     // tells the event loop when the timerfd has expired

@@ -20,7 +20,8 @@ private:
     std::mt19937 engine_;
 };
 
-// A window that answers every report with Yes and keeps nothing, so it allocates nothing itself.
+// A window that answers every report with Yes, counts the help boxes instead of showing them and
+// keeps nothing, so it allocates nothing itself.
 class TQuietWindow final : public TWindowServices {
 public:
     void SetSimulationTimer(bool enabled) override { timerOn = enabled; }
@@ -29,11 +30,12 @@ public:
         ++reports;
         return TReportAnswer::Yes;
     }
-    void ShowHelp(std::string_view, std::string_view) override {}
+    void ShowHelp(std::string_view, std::string_view) override { ++helpBoxes; }
     void EndProgram() override {}
 
     bool timerOn = true;
     int reports = 0;
+    int helpBoxes = 0;
 };
 
 // Gives the input of one tick's worth of play: walks a square, aims at a monster and fires,

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "window/scene.h"
+#include "window/scene_changes.h"
 #include "window/translated_texts.h"
 
 TForm1* Form1 = nullptr;
@@ -30,6 +31,7 @@ TForm1::TForm1() {
     OnHide = [this] { FormHide(); };
     OnDeactivate = [this] { FormDeactivate(); };
     OnKeyboardLost = [this] { FormKeyboardLost(); };
+    OnExpose = [this] { PictureMayChange(); };
 
     // The rules may call on the window from the first event on.
     SetWindowServices(this);
@@ -55,39 +57,74 @@ void TForm1::FormCreate() {
     Form1->SetClientHeight(FieldHeight);
 }
 
-void TForm1::FormKeyDown(std::int32_t key) { KeyDown(key); }
-void TForm1::FormKeyUp(std::int32_t key) { KeyUp(key); }
+// Every handler wakes the drawing timer before the rules run, since they may open a box whose
+// frames must show what the handler changed.
+void TForm1::FormKeyDown(std::int32_t key) {
+    PictureMayChange();
+    KeyDown(key);
+}
+
+void TForm1::FormKeyUp(std::int32_t key) {
+    PictureMayChange();
+    KeyUp(key);
+}
 
 void TForm1::FormMouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
+    PictureMayChange();
     MouseDown(button, x, y);
 }
 
-void TForm1::FormMouseMove(std::int32_t x, std::int32_t y) { MouseMove(x, y); }
-void TForm1::FormHide() { PauseGame(); }
+void TForm1::FormMouseMove(std::int32_t x, std::int32_t y) {
+    PictureMayChange();
+    MouseMove(x, y);
+}
+
+void TForm1::FormHide() {
+    PictureMayChange();
+    PauseGame();
+}
+
 // Another window of this program took the focus: the releases of keys held now go there.
 void TForm1::FormDeactivate() {
+    PictureMayChange();
     PauseGame();
     ReleaseHeldKeys();
 }
 
 // The keyboard went to another program or to one of our boxes: no key of this window is held
 // any more. Behind another program the game goes on.
-void TForm1::FormKeyboardLost() { ReleaseHeldKeys(); }
-
-void TForm1::Timer1Timer() {
-    buffer->SetPixelRatio(PixelRatio());  // drawn at the full resolution of the screen
-    DrawScene(buffer->Canvas());
-    Canvas().Draw(0, 0, *buffer);
+void TForm1::FormKeyboardLost() {
+    PictureMayChange();
+    ReleaseHeldKeys();
 }
 
-void TForm1::Timer2Timer() { SimulationTick(); }
+// The frame is the whole scene as the state is now, but only the parts that changed since the
+// last frame are drawn and sent. A frame in which nothing changed, with nothing owed to the
+// window, holds the timer until something may change the picture again.
+void TForm1::Timer1Timer() {
+    buffer->SetPixelRatio(PixelRatio());  // drawn at the full resolution of the screen
+    frameDamage_.Clear();
+    sceneChanges_.Note(*buffer, frameDamage_);
+    DrawSceneParts(buffer->Canvas(), frameDamage_);
+    const bool shown = Canvas().Draw(0, 0, *buffer, frameDamage_);
+    if (shown && frameDamage_.Empty()) Timer1.Hold();
+}
+
+void TForm1::Timer2Timer() {
+    PictureMayChange();
+    SimulationTick();
+}
+
+void TForm1::PictureMayChange() { Timer1.Resume(); }
 
 void TForm1::SetSimulationTimer(bool enabled) { Timer2.SetEnabled(enabled); }
 std::int32_t TForm1::TickLength() const { return Timer2.Interval(); }
 
 TReportAnswer TForm1::ShowReport(std::string_view text, std::int32_t killCount,
                                  std::int32_t hitPercent) {
-    switch (ShowErrorDialog(*this, TranslatedReport(text, killCount, hitPercent))) {
+    const TModalResult answer = ShowErrorDialog(*this, TranslatedReport(text, killCount, hitPercent));
+    PictureMayChange();  // the box closed
+    switch (answer) {
     case TModalResult::mrYes: return TReportAnswer::Yes;
     case TModalResult::mrNo: return TReportAnswer::No;
     case TModalResult::mrCancel: break;
@@ -97,6 +134,7 @@ TReportAnswer TForm1::ShowReport(std::string_view text, std::int32_t killCount,
 
 void TForm1::ShowHelp(std::string_view caption, std::string_view text) {
     ShowMessageBox(*this, TranslatedHelp(caption), TranslatedHelp(text));
+    PictureMayChange();  // the box closed
 }
 
 void TForm1::EndProgram() { TApplication::Terminate(); }

@@ -7,15 +7,17 @@
 
 #include "game/controls.h"
 #include "game/window_services.h"
+#include "platform/damage.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "window/scene_changes.h"
 
 class TForm1 : public TForm, public TWindowServices {
 public:
     TForm1();
     ~TForm1() override;
 
-    TTimer Timer1;  // draws a frame every 30 ms
+    TTimer Timer1;  // draws a frame every 30 ms, held while the picture cannot change
     TTimer Timer2;  // runs a simulation tick every 20 ms
 
     void FormCreate();
@@ -36,6 +38,14 @@ public:
                              std::int32_t hitPercent) override;
     void ShowHelp(std::string_view caption, std::string_view text) override;
     void EndProgram() override;
+
+private:
+    // Something that may change the picture happened or is about to: the drawing timer beats
+    // again, from its next beat on.
+    void PictureMayChange();
+
+    TSceneChanges sceneChanges_;
+    TDamage frameDamage_;
 };
 
 // The program's one window, set before its FormCreate runs.

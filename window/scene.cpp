@@ -1,19 +1,17 @@
 // The drawing of a frame: the whole scene from the game state, into the off-screen buffer.
 #include "window/scene.h"
 
+#include <QRect>
 #include <array>
-#include <charconv>
-#include <string_view>
 
 #include "game/game.h"
 #include "platform/vocabulary.h"
+#include "window/scene_layout.h"
 
 std::unique_ptr<TBitmap> buffer;
 const TRect frameRect{0, 0, FieldWidth, FieldHeight};
 
 namespace {
-
-constexpr std::int32_t BulletSize = 5;  // a bullet is a dot with its point at the top-left
 
 void DrawPlayer(TCanvas& canvas) {
     const std::int32_t cx = RoundToInt(player.x);
@@ -44,59 +42,39 @@ void DrawBullets(TCanvas& canvas) {
     }
 }
 
-void SetSmallFont(TCanvas& canvas) {
-    canvas.Font.Name = "MS Sans Serif";
-    canvas.Font.Size = 8;
-}
-
-void SetLargeFont(TCanvas& canvas) {
-    canvas.Font.Name = "Comic Sans MS";
-    canvas.Font.Size = 24;
-}
-
-constexpr std::string_view PauseText = "[paused]";
-
 void DrawPauseText(TCanvas& canvas) {
     SetLargeFont(canvas);
-    canvas.TextOut(230, 180, PauseText);
+    canvas.TextOut(PauseTextX, PauseTextY, PauseText);
     SetSmallFont(canvas);
 }
 
 // One yellow, black-framed box per round left, 20 pixels apart.
 void DrawAmmunition(TCanvas& canvas) {
     for (std::int32_t i = 0; i < player.ammo; ++i) {
+        const TRect box = AmmunitionBox(i);
         canvas.Brush.Color = clYellow;
-        canvas.FillRect({5 + 20 * i, 5, 20 + 20 * i, 40});
-        canvas.Rectangle(5 + 20 * i, 5, 20 + 20 * i, 40);
+        canvas.FillRect(box);
+        canvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
         canvas.Brush.Color = clWhite;
     }
 }
 
 // A black frame, a white inside and a black fill growing to 480 pixels over the reload time.
 void DrawReloadBar(TCanvas& canvas) {
-    const std::int32_t progress = RoundToInt(reloadTimer * 480.0 / ReloadTime);
     canvas.Brush.Color = clBlack;
-    canvas.FillRect({50, 180, 550, 240});
+    canvas.FillRect(ReloadBarFrame);
     canvas.Brush.Color = clWhite;
     canvas.FillRect({55, 185, 545, 235});
     canvas.Brush.Color = clBlack;
-    canvas.FillRect({60, 190, 60 + progress, 230});
+    canvas.FillRect({ReloadProgressLeft, 190, ReloadProgressLeft + ReloadProgress(), 230});
     canvas.Brush.Color = clWhite;
 }
 
-void SetKillCountFont(TCanvas& canvas) {
-    SetLargeFont(canvas);
-    canvas.Font.Color = clMaroon;
-}
-
 void DrawKillCount(TCanvas& canvas) {
-    // Decimal digits without a string on the heap: the frame allocates nothing.
     std::array<char, 12> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), kills).ptr;
     SetKillCountFont(canvas);
-    canvas.TextOut(540, 0, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
-    SetSmallFont(canvas);
-    canvas.Font.Color = clBlack;
+    canvas.TextOut(KillCountX, KillCountY, KillCountText(digits));
+    SetFrameFont(canvas);
 }
 
 }  // namespace
@@ -113,8 +91,7 @@ void PrepareSceneTexts(TCanvas& canvas) {
     canvas.PrepareText(PauseText);
     SetKillCountFont(canvas);
     canvas.PrepareText("0123456789");
-    SetSmallFont(canvas);
-    canvas.Font.Color = clBlack;
+    SetFrameFont(canvas);
 }
 
 void DrawScene(TCanvas& canvas) {
@@ -127,4 +104,16 @@ void DrawScene(TCanvas& canvas) {
     DrawAmmunition(canvas);
     if (reloading) DrawReloadBar(canvas);
     DrawKillCount(canvas);
+}
+
+void DrawSceneParts(TCanvas& canvas, const TDamage& parts) {
+    if (parts.Whole()) {
+        DrawScene(canvas);
+        return;
+    }
+    for (const QRect& part : parts.Rects()) {
+        canvas.ClipTo(part);
+        DrawScene(canvas);
+    }
+    canvas.Unclip();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/bitmap.h"
+#include "platform/damage.h"
 
 // The field-sized picture that every frame is drawn into before it is shown in one piece.
 extern std::unique_ptr<TBitmap> buffer;
@@ -21,3 +22,6 @@ void PrepareSceneTexts(TCanvas& canvas);
 // reload bar and the kill count, in that order. Reads the state only; leaves the canvas with a
 // white brush and a black pen, as every frame expects to find it.
 void DrawScene(TCanvas& canvas);
+// The same scene, drawn only inside the parts `parts` of the bitmap (its device pixels), which
+// TSceneChanges found; the picture outside them stays as it is.
+void DrawSceneParts(TCanvas& canvas, const TDamage& parts);

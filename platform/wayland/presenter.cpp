@@ -2,6 +2,7 @@
 // own over the window's client area, with nothing allocated by the program per picture.
 #include "platform/wayland/presenter.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -148,6 +149,7 @@ bool TWaylandPresenter::SetUp(wl_surface* parent, int scale) {
     wl_region_destroy(opaque);
     Place();
     wl_display_flush(display_);
+    window_.installEventFilter(this);
     return true;
 }
 
@@ -177,7 +179,17 @@ void TWaylandPresenter::Place() {
     window_.update();
 }
 
-void TWaylandPresenter::Present(const TBitmap& bitmap, QPoint offset, const TDamage& damage) {
+bool TWaylandPresenter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Hide) size_ = QSize();
+    return QObject::eventFilter(watched, event);
+}
+
+bool TWaylandPresenter::Repaint(QWidget& /*window*/) {
+    Place();
+    return commits_ > 0;
+}
+
+bool TWaylandPresenter::Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) {
     Place();
     if (damage.Whole()) {
         unshown_.SetWhole(size_);
@@ -190,29 +202,30 @@ void TWaylandPresenter::Present(const TBitmap& bitmap, QPoint offset, const TDam
             for (TBuffer& buffer : buffers_) buffer.missed.Add(rect);
         }
     }
-    if (unshown_.Empty()) return;  // nothing to show that is not on the screen already
-    waiting_ = &bitmap;
-    waitingOffset_ = offset;
+    if (ready_ == nullptr) {
+        for (TBuffer& buffer : buffers_) {
+            if (!buffer.busy) {
+                ready_ = &buffer;
+                break;
+            }
+        }
+        if (ready_ == nullptr) return false;
+    }
+    for (const QRect& rect : ready_->missed.Rects()) {
+        CopyPixels(bitmap.Image(), ready_->pixels, offset, rect.translated(-offset));
+    }
+    ready_->missed.Clear();
     Commit();
+    return true;
 }
 
 void TWaylandPresenter::Commit() {
-    if (waiting_ == nullptr) return;
+    if (ready_ == nullptr) return;
     // This picture would ask for a frame callback, and the compositor has not yet shown the one
     // that asked before it: the window is hidden, or the compositor is behind.
     const bool asks = commits_ % CommitsPerFrameCallback == 0;
     if (asks && frameCallback_ != nullptr) return;
-    TBuffer* free = nullptr;
-    for (TBuffer& buffer : buffers_) {
-        if (!buffer.busy) {
-            free = &buffer;
-            break;
-        }
-    }
-    if (free == nullptr) return;
-    for (const QRect& rect : free->missed.Rects()) CopyPixels(waiting_->Image(), free->pixels, waitingOffset_, rect);
-    free->missed.Clear();
-    wl_surface_attach(surface_, free->buffer, 0, 0);
+    wl_surface_attach(surface_, ready_->buffer, 0, 0);
     const std::span<const QRect> unshown = unshown_.Rects();
     if (unshown.size() <= DamageRequests) {
         for (const QRect& rect : unshown) DamageBuffer(surface_, rect);
@@ -228,10 +241,10 @@ void TWaylandPresenter::Commit() {
         wl_callback_add_listener(frameCallback_, &frameListener, this);
     }
     wl_surface_commit(surface_);
-    ++commits_;
     wl_display_flush(display_);
-    free->busy = true;
-    waiting_ = nullptr;
+    ++commits_;
+    ready_->busy = true;
+    ready_ = nullptr;
 }
 
 void TWaylandPresenter::Released(void* data, wl_buffer* buffer) {
@@ -239,7 +252,6 @@ void TWaylandPresenter::Released(void* data, wl_buffer* buffer) {
     for (TBuffer& ours : presenter.buffers_) {
         if (ours.buffer == buffer) ours.busy = false;
     }
-    presenter.Commit();
 }
 
 void TWaylandPresenter::FrameDone(void* data, wl_callback* callback, std::uint32_t /*time*/) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <array>
@@ -11,7 +12,9 @@
 #include <memory>
 
 #include "platform/damage.h"
+#include "platform/presenter.h"
 
+class QEvent;
 class QWidget;
 class TBitmap;
 struct wl_buffer;
@@ -32,28 +35,30 @@ struct wl_surface;
 // pointer reaches the window beneath. A buffer is written again only once the compositor has
 // released it. Every fourth picture asks the compositor to say when it has been shown (a frame
 // callback), and no picture goes out while one asked for four pictures ago is unanswered: while
-// the window is hidden none is, and the last picture drawn waits until the compositor answers. Its events come in Qt's own dispatch of the
-// connection, on the main thread.
-class TWaylandPresenter final {
+// the window is hidden none is, and the last picture given waits, ready in its buffer, until
+// the compositor answers. Its events come in Qt's own dispatch of the connection, on the main
+// thread.
+class TWaylandPresenter final : public QObject, public TPresenter {
 public:
     // None unless the window is shown natively on Wayland and the compositor offers
     // subsurfaces and shared memory. `size` in device pixels, `ratio` a whole number.
     static std::unique_ptr<TWaylandPresenter> ForWindow(QWidget& window, QSize size, double ratio);
-    ~TWaylandPresenter();
+    ~TWaylandPresenter() override;
     TWaylandPresenter(const TWaylandPresenter&) = delete;
     TWaylandPresenter& operator=(const TWaylandPresenter&) = delete;
 
-    QSize Size() const { return size_; }
+    // None once the window has been hidden: its surface went with it, and ours with that.
+    QSize Size() const override { return size_; }
+    // The picture is copied into a free buffer at once and goes out now or when the compositor
+    // answers; false, and nothing taken, when the compositor holds every buffer.
+    bool Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) override;
+    // Our surface keeps the picture over the window's own; false until a picture has gone out.
+    bool Repaint(QWidget& window) override;
     // Pictures attached to the surface so far.
     std::uint64_t Attached() const { return commits_; }
-    // Has the bitmap's picture shown, its top-left corner at `offset` device pixels; `damage`
-    // says where it differs from the picture given before (in the bitmap's device pixels). The
-    // bitmap must keep the picture until the next call: it may be shown later, when the
-    // compositor asks for it.
-    void Present(const TBitmap& bitmap, QPoint offset, const TDamage& damage);
-    // Keeps the surface at the client area's corner of the window's own surface, which moves
-    // when Qt's title bar comes or goes; Qt's next repaint of the window puts it there.
-    void Place();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TBuffer {
@@ -69,7 +74,10 @@ private:
 
     TWaylandPresenter(QWidget& window, wl_display* display, QSize size);
     bool SetUp(wl_surface* parent, int scale);
-    // Attaches the picture waiting, if the compositor asked for it and a buffer is free.
+    // Keeps the surface at the client area's corner of the window's own surface, which moves
+    // when Qt's title bar comes or goes; Qt's next repaint of the window puts it there.
+    void Place();
+    // Attaches the picture ready, unless it must wait for the compositor's answer.
     void Commit();
     static void Released(void* data, wl_buffer* buffer);
     static void FrameDone(void* data, wl_callback* callback, std::uint32_t time);
@@ -88,8 +96,7 @@ private:
     std::array<TBuffer, BufferCount> buffers_;
     std::uint64_t commits_ = 0;             // pictures attached so far
     wl_callback* frameCallback_ = nullptr;  // the picture that asked for it is not shown yet
-    const TBitmap* waiting_ = nullptr;      // a picture given and not yet attached
-    QPoint waitingOffset_;
-    TDamage unshown_;  // where the picture waiting differs from the one last attached
+    TBuffer* ready_ = nullptr;  // holds the last picture given, not yet attached
+    TDamage unshown_;           // where that picture differs from the one last attached
     QPoint placed_{-1, -1};
 };

@@ -3,14 +3,20 @@
 #include "platform/x11/presenter.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QWidget>
 #include <sys/ipc.h>
+#include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/pixel_copy.h"
 
@@ -57,6 +63,62 @@ bool TakesRgb32(xcb_connection_t* connection, xcb_window_t window) {
     return takes;
 }
 
+// File descriptors pass only over a local socket; libxcb ends a connection that fails to pass one.
+bool PassesDescriptors(xcb_connection_t* connection) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return getsockname(xcb_get_file_descriptor(connection), reinterpret_cast<sockaddr*>(&address),
+                       &length) == 0 &&
+           address.ss_family == AF_UNIX;
+}
+
+// MIT-SHM 1.2 attaches memory by file descriptor.
+bool AttachesDescriptors(xcb_connection_t* connection) {
+    if (!PassesDescriptors(connection)) return false;
+    xcb_shm_query_version_reply_t* version =
+        xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr);
+    const bool attaches = version != nullptr &&
+                          (version->major_version > 1 ||
+                           (version->major_version == 1 && version->minor_version >= 2));
+    std::free(version);
+    return attaches;
+}
+
+bool Succeeded(xcb_connection_t* connection, xcb_void_cookie_t request) {
+    xcb_generic_error_t* error = xcb_request_check(connection, request);
+    std::free(error);
+    return error == nullptr;
+}
+
+// The server reads the start of the segment as we wrote it: a few random pixels, put from the
+// segment onto a pixmap and read back over the connection.
+bool ServerSeesOurs(xcb_connection_t* connection, xcb_window_t window, std::uint32_t graphicsContext,
+                    xcb_shm_seg_t segment, std::uint32_t* memory, QSize size) {
+    constexpr std::uint16_t MarkPixels = 4;
+    std::array<std::uint32_t, MarkPixels> mark{};
+    if (getrandom(mark.data(), sizeof mark, 0) != static_cast<ssize_t>(sizeof mark)) return false;
+    for (std::uint32_t& pixel : mark) pixel &= 0xFFFFFFu;  // depth 24 keeps no more
+    std::memcpy(memory, mark.data(), sizeof mark);
+    const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, 24, pixmap, window, MarkPixels, 1);
+    xcb_shm_put_image(connection, pixmap, graphicsContext, static_cast<std::uint16_t>(size.width()),
+                      static_cast<std::uint16_t>(size.height()), 0, 0, MarkPixels, 1, 0, 0, 24,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, MarkPixels, 1, ~0u),
+        nullptr);
+    bool sees = false;
+    if (image != nullptr && xcb_get_image_data_length(image) >= static_cast<int>(sizeof mark)) {
+        std::array<std::uint32_t, MarkPixels> read{};
+        std::memcpy(read.data(), xcb_get_image_data(image), sizeof read);
+        for (std::uint32_t& pixel : read) pixel &= 0xFFFFFFu;
+        sees = read == mark;
+    }
+    std::free(image);
+    xcb_free_pixmap(connection, pixmap);
+    return sees;
+}
+
 }  // namespace
 
 std::unique_ptr<TX11Presenter> TX11Presenter::ForWindow(QWidget& window, QSize size, double ratio) {
@@ -69,12 +131,13 @@ std::unique_ptr<TX11Presenter> TX11Presenter::ForWindow(QWidget& window, QSize s
     if (!TakesRgb32(connection, id)) return nullptr;
     std::unique_ptr<TX11Presenter> presenter(new TX11Presenter(
         connection, id, size, static_cast<std::uint8_t>(shm->first_event + XCB_SHM_COMPLETION)));
-    for (TSegment& segment : presenter->segments_) {
-        if (!presenter->Attach(segment, ratio)) return nullptr;
-    }
     presenter->graphicsContext_ = xcb_generate_id(connection);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection, presenter->graphicsContext_, id, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    const bool byDescriptor = AttachesDescriptors(connection);
+    for (TSegment& segment : presenter->segments_) {
+        if (!presenter->Attach(segment, ratio, byDescriptor)) return nullptr;
+    }
     QCoreApplication::instance()->installNativeEventFilter(presenter.get());
     return presenter;
 }
@@ -83,38 +146,58 @@ TX11Presenter::TX11Presenter(xcb_connection_t* connection, std::uint32_t window,
                              std::uint8_t completionEvent)
     : connection_(connection), window_(window), size_(size), completionEvent_(completionEvent) {}
 
-bool TX11Presenter::Attach(TSegment& segment, double ratio) {
+bool TX11Presenter::Attach(TSegment& segment, double ratio, bool byDescriptor) {
     const auto bytes = static_cast<std::size_t>(size_.width()) * static_cast<std::size_t>(size_.height()) * 4;
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0) return false;
-    void* memory = shmat(id, nullptr, 0);
-    if (memory == reinterpret_cast<void*>(-1)) {
-        shmctl(id, IPC_RMID, nullptr);
+    if (!(byDescriptor ? AttachDescriptor(segment, bytes) : AttachSystemV(segment, bytes))) return false;
+    segment.pixels = QImage(static_cast<uchar*>(segment.memory), size_.width(), size_.height(), QImage::Format_RGB32);
+    segment.pixels.setDevicePixelRatio(ratio);
+    segment.pixels.fill(Qt::white);
+    segment.stale.SetWhole(size_);
+    return true;
+}
+
+// Memory of our own with no name: it goes when the last of the program and the server lets go.
+bool TX11Presenter::AttachDescriptor(TSegment& segment, std::size_t bytes) {
+    const int descriptor = memfd_create("circle-shooter-frame", MFD_CLOEXEC);
+    if (descriptor < 0) return false;
+    void* memory = ftruncate(descriptor, static_cast<off_t>(bytes)) == 0
+                       ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0)
+                       : MAP_FAILED;
+    if (memory == MAP_FAILED) {
+        close(descriptor);
         return false;
     }
     segment.memory = memory;
+    segment.bytes = bytes;
     const xcb_shm_seg_t name = xcb_generate_id(connection_);
-    xcb_generic_error_t* error = xcb_request_check(
-        connection_, xcb_shm_attach_checked(connection_, name, static_cast<std::uint32_t>(id), 1));
-    // Gone from the system once both sides have let go of it, even if the program dies.
+    // libxcb closes the descriptor once it has sent it.
+    if (!Succeeded(connection_, xcb_shm_attach_fd_checked(connection_, name, descriptor, 1))) return false;
+    segment.id = name;
+    return true;
+}
+
+bool TX11Presenter::AttachSystemV(TSegment& segment, std::size_t bytes) {
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0) return false;
+    void* memory = shmat(id, nullptr, 0);
+    // Gone from the system once both sides have let go of it, even if the program dies now.
     shmctl(id, IPC_RMID, nullptr);
-    if (error != nullptr) {
-        std::free(error);  // a server on another machine cannot share our memory
+    if (memory == reinterpret_cast<void*>(-1)) return false;
+    segment.memory = memory;
+    const xcb_shm_seg_t name = xcb_generate_id(connection_);
+    // A server on another machine cannot share our memory.
+    if (!Succeeded(connection_, xcb_shm_attach_checked(connection_, name, static_cast<std::uint32_t>(id), 1))) {
         return false;
     }
     segment.id = name;
-    segment.pixels = QImage(static_cast<uchar*>(memory), size_.width(), size_.height(), QImage::Format_RGB32);
-    segment.pixels.setDevicePixelRatio(ratio);
-    segment.pixels.fill(Qt::white);
-    return true;
+    return ServerSeesOurs(connection_, window_, graphicsContext_, name,
+                          static_cast<std::uint32_t*>(memory), size_);
 }
 
 TX11Presenter::~TX11Presenter() {
     if (borrower_ != nullptr) borrower_->ReturnPixels();
-    if (graphicsContext_ != 0) {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-        xcb_free_gc(connection_, graphicsContext_);
-    }
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (graphicsContext_ != 0) xcb_free_gc(connection_, graphicsContext_);
     bool attached = false;
     for (const TSegment& segment : segments_) {
         if (segment.id == 0) continue;
@@ -124,29 +207,63 @@ TX11Presenter::~TX11Presenter() {
     // The server must have let go of the memory before we do.
     if (attached) std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     for (const TSegment& segment : segments_) {
-        if (segment.memory != nullptr) shmdt(segment.memory);
+        if (segment.memory == nullptr) continue;
+        if (segment.bytes != 0) {
+            munmap(segment.memory, segment.bytes);
+        } else {
+            shmdt(segment.memory);
+        }
     }
 }
 
-const QImage& TX11Presenter::Shown() const { return segments_[puts_ % segments_.size()].pixels; }
+bool TX11Presenter::Repaint(QWidget& window) {
+    if (puts_ == 0) return false;
+    QPainter painter(&window);
+    painter.drawImage(QRectF(window.rect()), SegmentOf(puts_).pixels);
+    return true;
+}
 
 bool TX11Presenter::Free(const TSegment& segment, std::chrono::steady_clock::time_point now) const {
     return segment.put <= readUpTo_ || now - segment.sentAt >= LostCompletion;
 }
 
-bool TX11Presenter::Present(TBitmap& bitmap, QPoint offset) {
+void TX11Presenter::Put(const TSegment& segment, const QRect& rect, bool tellWhenRead) {
+    xcb_shm_put_image(connection_, window_, graphicsContext_, static_cast<std::uint16_t>(size_.width()),
+                      static_cast<std::uint16_t>(size_.height()), static_cast<std::uint16_t>(rect.x()),
+                      static_cast<std::uint16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
+                      static_cast<std::uint16_t>(rect.height()), static_cast<std::int16_t>(rect.x()),
+                      static_cast<std::int16_t>(rect.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                      tellWhenRead ? 1 : 0, segment.id, 0);
+}
+
+bool TX11Presenter::Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) {
     const std::uint64_t put = puts_ + 1;
     TSegment& segment = SegmentOf(put);
     const auto now = std::chrono::steady_clock::now();
     if (!Free(segment, now)) return false;
     const QImage& picture = bitmap.Image();
-    if (&picture != &segment.pixels) CopyPixels(picture, segment.pixels, offset);
-    const auto width = static_cast<std::uint16_t>(size_.width());
-    const auto height = static_cast<std::uint16_t>(size_.height());
-    const std::uint8_t tellWhenRead = put % PutsPerCompletion == 0 ? 1 : 0;
-    xcb_shm_put_image(connection_, window_, graphicsContext_, width, height, 0, 0, width, height, 0,
-                      0, 24, XCB_IMAGE_FORMAT_Z_PIXMAP, tellWhenRead, segment.id, 0);
+    const QRect window(QPoint(0, 0), size_);
+    // The parts to put, in the window's pixels.
+    TDamage sent;
+    if (damage.Whole() || !offset.isNull() || picture.size() != size_) {
+        sent.SetWhole(size_);
+    } else {
+        for (const QRect& part : damage.Rects()) sent.Add(part & window);
+    }
+    if (&picture != &segment.pixels) {
+        if (sent.Whole() || segment.stale.Whole()) {
+            CopyPixels(picture, segment.pixels, offset);
+        } else {
+            for (const QRect& part : segment.stale.Rects()) CopyPixels(picture, segment.pixels, offset, part);
+            for (const QRect& part : sent.Rects()) CopyPixels(picture, segment.pixels, offset, part);
+        }
+    }
+    const bool tellWhenRead = put % PutsPerCompletion == 0;
+    const std::span<const QRect> parts = sent.Rects();
+    for (std::size_t k = 0; k < parts.size(); ++k) Put(segment, parts[k], tellWhenRead && k + 1 == parts.size());
     xcb_flush(connection_);
+    for (TSegment& other : segments_) other.stale.Add(sent);
+    segment.stale.Clear();
     segment.put = put;
     segment.sentAt = now;
     puts_ = put;
@@ -156,7 +273,8 @@ bool TX11Presenter::Present(TBitmap& bitmap, QPoint offset) {
                       picture.format() == following.pixels.format() &&
                       picture.devicePixelRatio() == following.pixels.devicePixelRatio();
     if (fits && Free(following, now)) {
-        bitmap.DrawInto(following.pixels, *this);
+        bitmap.DrawInto(following.pixels, *this, following.stale);
+        following.stale.Clear();
         borrower_ = &bitmap;
     } else if (borrower_ == &bitmap) {
         bitmap.ReturnPixels();

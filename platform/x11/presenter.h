@@ -10,21 +10,31 @@
 #include <memory>
 
 #include "platform/bitmap.h"
+#include "platform/damage.h"
+#include "platform/presenter.h"
 
 class QWidget;
 struct xcb_connection_t;
 
 // Qt's own way to the screen (its backing store's flush) waits for the server at every frame
-// and allocates on both sides of the connection. Here a picture is copied once into one of five
-// segments of memory shared with the X server, and the server is asked to put it on the
-// window. A segment is written again only once the server is known to have read it: every
-// fourth put asks the server to tell when it is done, and the server works in order, so that
-// news covers the puts before it too. So the window never shows a picture being written, and
-// the server sends one event every four frames, the only allocations left on the way: libxcb
-// allocates for each event it reads, and Qt when it hands the connection back to Xlib. The
-// bitmap shown is then lent the segment after the one just put, if the server has read it, so
-// that the next picture is drawn where it is shown from and no copy is left at all.
-class TX11Presenter final : public QAbstractNativeEventFilter, public TPixelLender {
+// and allocates on both sides of the connection. Here the changed parts of a picture go into
+// one of five segments of memory shared with the X server, and the server is asked to put
+// them on the window, all in one flush. A segment is written again only once the server is
+// known to have read it: every fourth frame asks the server to tell when it is done, and the
+// server works in order, so that news covers the frames before it too. So the window never
+// shows a picture being written, and the server sends one event every four frames, the only
+// allocations left on the way: libxcb allocates for each event it reads, and Qt when it hands
+// the connection back to Xlib. The bitmap shown is then lent the segment after the one just
+// put, if the server has read it, so that the next picture is drawn where it is shown from;
+// each segment keeps the damage of the frames put since it last held the picture, and only
+// those parts are carried over into it.
+//
+// The memory is a memfd passed to the server (MIT-SHM 1.2), which names nothing the server
+// could mistake for another segment. A server without that gets a System V segment, marked
+// for removal before the server is told of it, so that a kill at any moment leaves nothing
+// behind, and then checked: the server must read back a random mark written into it, since a
+// server in another IPC namespace would attach a segment of its own under the same id.
+class TX11Presenter final : public TPresenter, public QAbstractNativeEventFilter, public TPixelLender {
 public:
     // None unless the window is on a local X server with shared memory, in 32-bit pixels of
     // depth 24 with the red, green and blue bytes where Format_RGB32 has them. `size` in
@@ -34,13 +44,10 @@ public:
     TX11Presenter(const TX11Presenter&) = delete;
     TX11Presenter& operator=(const TX11Presenter&) = delete;
 
-    QSize Size() const { return size_; }
-    // Has the bitmap's picture shown, its top-left corner at `offset` device pixels, copied
-    // into a segment unless it was drawn in one. False, and nothing shown, while the server is
-    // still reading the segment it would go to.
-    bool Present(TBitmap& bitmap, QPoint offset);
-    // The window's picture as the server was last given it.
-    const QImage& Shown() const;
+    QSize Size() const override { return size_; }
+    bool Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) override;
+    // Paints the window's picture as the server was last given it.
+    bool Repaint(QWidget& window) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void PixelsReturned(TBitmap& bitmap) override;
@@ -49,7 +56,9 @@ private:
     struct TSegment {
         std::uint32_t id = 0;   // the server's name for it, 0 until attached
         void* memory = nullptr;
+        std::size_t bytes = 0;  // of a mapped memfd; 0 for a System V segment
         QImage pixels;          // over the memory
+        TDamage stale;          // where it does not hold the picture last put
         std::uint64_t put = 0;  // the number of its last put, 0 before the first
         std::chrono::steady_clock::time_point sentAt;
     };
@@ -57,10 +66,14 @@ private:
 
     TX11Presenter(xcb_connection_t* connection, std::uint32_t window, QSize size,
                   std::uint8_t completionEvent);
-    bool Attach(TSegment& segment, double ratio);
+    bool Attach(TSegment& segment, double ratio, bool byDescriptor);
+    bool AttachDescriptor(TSegment& segment, std::size_t bytes);
+    bool AttachSystemV(TSegment& segment, std::size_t bytes);
     TSegment& SegmentOf(std::uint64_t put) { return segments_[put % segments_.size()]; }
     // The server has read the segment's last put, or has lost the news of it.
     bool Free(const TSegment& segment, std::chrono::steady_clock::time_point now) const;
+    // Asks the server to put the rectangle of the segment on the window.
+    void Put(const TSegment& segment, const QRect& rect, bool tellWhenRead);
 
     xcb_connection_t* connection_;
     std::uint32_t window_;
@@ -68,7 +81,7 @@ private:
     std::uint8_t completionEvent_;
     std::uint32_t graphicsContext_ = 0;
     std::array<TSegment, PutsPerCompletion + 1> segments_;
-    std::uint64_t puts_ = 0;      // puts sent so far; put n went from segment n % 5
+    std::uint64_t puts_ = 0;      // frames put so far; frame n went from segment n % 5
     std::uint64_t readUpTo_ = 0;  // the server has read every put up to this one
     TBitmap* borrower_ = nullptr;  // the bitmap drawing into a segment
 };

@@ -99,6 +99,18 @@ std::optional<QPoint> DifferenceOnScreen(const QWidget& widget, const QImage& pi
     return DifferenceWhenShown(widget, picture);
 }
 
+// Gives the picture to the presenter as the form does: again, once the program's events have
+// run, while the compositor holds every buffer.
+bool PresentWhenTaken(TWaylandPresenter& presenter, TBitmap& bitmap, const TDamage& damage) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!presenter.Present(bitmap, QPoint(), damage)) {
+        if (waited.elapsed() >= patienceMs) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
 std::string Where(const std::optional<QPoint>& difference) {
     return difference ? QStringLiteral("differs at %1, %2").arg(difference->x()).arg(difference->y()).toStdString()
                       : std::string();
@@ -160,7 +172,7 @@ TEST_P(WaylandPresenter, ShowsEveryPictureAsDrawnWhenOnlyPartsOfItChange) {
     ASSERT_TRUE(presenter);
     TDamage damage;
     damage.SetWhole(bitmap.Image().size());
-    presenter->Present(bitmap, QPoint(), damage);
+    EXPECT_TRUE(PresentWhenTaken(*presenter, bitmap, damage));
     EXPECT_EQ(DifferenceOnScreen(window, bitmap.Image()), std::nullopt) << "the first picture";
     for (std::size_t k = 0; k < std::size(changes); ++k) {
         SCOPED_TRACE(k);
@@ -171,7 +183,7 @@ TEST_P(WaylandPresenter, ShowsEveryPictureAsDrawnWhenOnlyPartsOfItChange) {
             canvas.FillRect(rect);
             damage.Add(DevicePixels(rect, scale));
         }
-        presenter->Present(bitmap, QPoint(), damage);
+        EXPECT_TRUE(PresentWhenTaken(*presenter, bitmap, damage));
         if (change.seen) {
             const std::optional<QPoint> difference = DifferenceOnScreen(window, bitmap.Image());
             EXPECT_EQ(difference, std::nullopt) << Where(difference);
@@ -194,7 +206,7 @@ protected:
         presenter = TWaylandPresenter::ForWindow(window, QSize(600, 400), 1);
         ASSERT_TRUE(presenter);
         damage.SetWhole(bitmap.Image().size());
-        presenter->Present(bitmap, QPoint(), damage);
+        EXPECT_TRUE(PresentWhenTaken(*presenter, bitmap, damage));
         ASSERT_EQ(DifferenceWhenShown(window, bitmap.Image()), std::nullopt) << "the first picture";
     }
 
@@ -209,6 +221,8 @@ protected:
             canvas.FillRect(rect);
             damage.Add(DevicePixels(rect, 1));
         }
+        // While the compositor holds every buffer the picture waits for the next one, whose
+        // damage the presenter adds to its own.
         presenter->Present(bitmap, QPoint(), damage);
     }
 
@@ -283,25 +297,22 @@ void ChangeTheScene(int step) {
     kills = 17 * step;
 }
 
-// Frames of a changing scene through the game window's own frame path, each read back from the
-// screen.
+// Frames of a changing scene drawn by the game window's own drawing timer, each read back from
+// the screen.
 void ExpectFramesOnScreen(TForm1& form, int frames) {
     for (int step = 0; step < frames; ++step) {
         SCOPED_TRACE(step);
         ChangeTheScene(step);
-        form.Timer1Timer();
+        form.Timer1.Resume();  // as the game's own changes do
         const std::optional<QPoint> difference = DifferenceOnScreen(form, buffer->Image());
         EXPECT_EQ(difference, std::nullopt) << Where(difference);
     }
 }
 
-// The game's frames come only when the test calls for them.
+// The scene changes only when the test changes it.
 class WaylandGameWindow : public GameWindow, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        form->SetSimulationTimer(false);
-        form->Timer1.SetEnabled(false);
-    }
+    void SetUp() override { form->SetSimulationTimer(false); }
 };
 
 // The window's own frames at the output's scale, which changes while the window is shown.

@@ -310,6 +310,13 @@ struct TCountingLender final : TPixelLender {
     int returns = 0;
 };
 
+// Lent memory none of whose pixels hold the bitmap's picture.
+TDamage AllStale(const TBitmap& bitmap) {
+    TDamage stale;
+    stale.SetWhole(bitmap.Image().size());
+    return stale;
+}
+
 QImage StaleMemory(const TBitmap& bitmap, TColor color) {
     QImage memory(bitmap.Image().size(), QImage::Format_RGB32);
     memory.fill(ToQColor(color));
@@ -326,11 +333,11 @@ TEST_F(CanvasTest, LentPixelsCarryThePictureOverAndGiveItBack) {
     QImage first = StaleMemory(bitmap, clBlue);
     QImage second = StaleMemory(bitmap, clLime);
 
-    bitmap.DrawInto(first, lender);
+    bitmap.DrawInto(first, lender, AllStale(bitmap));
     EXPECT_EQ(bitmap.Image().constBits(), first.constBits());
     EXPECT_EQ(bitmap.Image(), before);  // read before any drawing: carried over
 
-    bitmap.DrawInto(second, lender);
+    bitmap.DrawInto(second, lender, AllStale(bitmap));
     canvas.Pen.Color = clBlack;
     canvas.MoveTo(0, 0);
     canvas.LineTo(5, 0);                     // a drawing that covers a few pixels only
@@ -341,7 +348,7 @@ TEST_F(CanvasTest, LentPixelsCarryThePictureOverAndGiveItBack) {
 
     // A fill of everything needs nothing carried over; what it leaves is the fill alone.
     QImage third = StaleMemory(bitmap, clFuchsia);
-    bitmap.DrawInto(third, lender);
+    bitmap.DrawInto(third, lender, AllStale(bitmap));
     canvas.Brush.Color = clWhite;
     canvas.FillRect({0, 0, 40, 30});
     EXPECT_EQ(Picture(bitmap, 0, 0, 40, 30), std::vector<std::string>(30, std::string(40, ' ')));
@@ -359,6 +366,60 @@ TEST_F(CanvasTest, LentPixelsCarryThePictureOverAndGiveItBack) {
     EXPECT_EQ(At(bitmap, 0, 2), clRed);  // the text's box, in its own memory again
 }
 
+// Memory that held an older picture differs from the present one only where frames changed
+// since: just those parts are carried over, and the rest is left as the memory holds it.
+TEST_F(CanvasTest, LentPixelsTakeOnlyTheirStalePartsOfThePicture) {
+    canvas.FillRect({0, 0, 40, 30});  // yellow
+    TCountingLender lender;
+    QImage memory = StaleMemory(bitmap, clBlue);
+    TDamage stale;
+    stale.Add(QRect(2, 3, 5, 4));  // x 2 to 6, y 3 to 6
+    bitmap.DrawInto(memory, lender, stale);
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(30, 20);
+    canvas.LineTo(31, 20);
+    EXPECT_EQ(At(bitmap, 2, 3), clYellow);
+    EXPECT_EQ(At(bitmap, 6, 6), clYellow);
+    EXPECT_EQ(At(bitmap, 7, 6), clBlue);   // not stale: what the memory held stays
+    EXPECT_EQ(At(bitmap, 1, 3), clBlue);
+    EXPECT_EQ(At(bitmap, 30, 20), clBlack);
+    bitmap.ReturnPixels();
+}
+
+// A clipped canvas changes only the device pixels of its clip, and a text only as a whole: one
+// whose bounds meet the clip is drawn in full, its box filled only inside the clip.
+TEST_F(CanvasTest, AClipKeepsEveryDrawingInsideIt) {
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({0, 0, 40, 30});
+    const QImage before = bitmap.Image().copy();
+    canvas.ClipTo(QRect(10, 10, 20, 20));
+    canvas.Pen.Color = clRed;
+    canvas.Brush.Color = clYellow;
+    canvas.Ellipse(0, 0, 40, 30);
+    canvas.Rectangle(2, 2, 38, 28);
+    canvas.MoveTo(0, 8);
+    canvas.LineTo(40, 8);
+    canvas.Brush.Color = clWhite;
+    canvas.TextOut(34, 26, "8");  // its bounds miss the clip: nothing at all
+    canvas.Unclip();
+    const QImage& after = bitmap.Image();
+    int changedInside = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const bool inside = QRect(10, 10, 20, 20).contains(x, y);
+            if (!inside) {
+                EXPECT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
+            }
+            changedInside += inside && after.pixel(x, y) != before.pixel(x, y);
+        }
+    }
+    EXPECT_GT(changedInside, 100);
+    const TRect bounds = canvas.TextBounds(34, 26, "8");
+    EXPECT_GT(bounds.Left, 29);
+    EXPECT_LE(bounds.Left, 34);
+    EXPECT_GT(bounds.Right, 35);
+}
+
 TEST(BitmapLentPixels, AreGivenBackWhenTheBitmapGoesOrIsResized) {
     TCountingLender lender;
     QImage memory;
@@ -366,12 +427,12 @@ TEST(BitmapLentPixels, AreGivenBackWhenTheBitmapGoesOrIsResized) {
         TBitmap bitmap;
         bitmap.SetSize(20, 10);
         memory = StaleMemory(bitmap, clBlue);
-        bitmap.DrawInto(memory, lender);
+        bitmap.DrawInto(memory, lender, AllStale(bitmap));
         bitmap.SetSize(30, 10);  // new pixels of its own
         EXPECT_EQ(lender.returns, 1);
         EXPECT_EQ(At(bitmap, 25, 5), clWhite);
         bitmap.SetSize(20, 10);
-        bitmap.DrawInto(memory, lender);
+        bitmap.DrawInto(memory, lender, AllStale(bitmap));
     }
     EXPECT_EQ(lender.returns, 2);
 }

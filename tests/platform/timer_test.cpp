@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <thread>
+#include <vector>
 
 #include "platform/timer.h"
 
@@ -51,6 +52,24 @@ TEST(NextDeadline, AStallIsFollowedByABoundedCatchUpAndThenTheBeat) {
     for (int i = 0; i < 500; ++i) events += EventsDueAt(due, start + i * 20ms + 13ms, 20ms);
     EXPECT_EQ(events, 500);
     EXPECT_EQ(due, start + 500 * 20ms);
+}
+
+TEST(NextBeat, IsTheFirstBeatOfTheOldCadenceNotYetPast) {
+    struct TCase {
+        const char* what;
+        std::chrono::milliseconds resumedAfter;  // since the beat that was due when it was held
+        TimePoint expected;
+    };
+    const TCase cases[] = {
+        {"before that beat: the beat itself", -5ms, start},
+        {"on the beat", 0ms, start},
+        {"just after it: the next one", 1ms, start + 30ms},
+        {"many beats later: still on the old grid", 301ms, start + 330ms},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NextBeat(start, start + c.resumedAfter, 30ms), c.expected);
+    }
 }
 
 // Runs the event loop until the timer has fired `events` times (or ten seconds have passed).
@@ -128,6 +147,46 @@ TEST(Timer, AfterAStallCatchesUpByAFewEventsNotABurst) {
     // The late event and the catch-up come without waiting; then the beat is 100 ms away.
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(fired - 1, 1 + MaxCatchUpEvents);
+}
+
+// Held, a running timer raises nothing, however long; resumed, it beats again (on its old grid,
+// which NextBeat shows), and holding or resuming twice is the same as once.
+TEST(Timer, HeldItIsSilentAndResumedItKeepsItsOldBeat) {
+    TTimer timer;
+    timer.SetInterval(20);
+    int fired = 0;
+    std::vector<TimePoint> firedAt;
+    timer.OnTimer = [&] {
+        ++fired;
+        firedAt.push_back(TTimerClock::now());
+    };
+    timer.SetEnabled(true);
+    RunUntil(fired, 1);
+    timer.Hold();
+    timer.Hold();
+    EXPECT_TRUE(timer.Held());
+    EXPECT_TRUE(timer.Enabled());
+    std::this_thread::sleep_for(100ms);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(fired, 1);
+    timer.Resume();
+    timer.Resume();
+    const TimePoint resumed = TTimerClock::now();
+    RunUntil(fired, 3);
+    ASSERT_EQ(fired, 3);
+    EXPECT_GE(firedAt[1], resumed);
+    // The events missed while held are not made up: the next comes a beat after the first.
+    EXPECT_GE(firedAt[2] - firedAt[1], 15ms);
+    // Held while switched off, and switched on: nothing until resumed.
+    timer.SetEnabled(false);
+    timer.Hold();
+    timer.SetEnabled(true);
+    std::this_thread::sleep_for(50ms);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(fired, 3);
+    timer.Resume();
+    RunUntil(fired, 4);
+    EXPECT_EQ(fired, 4);
 }
 
 TEST(Timer, ASwitchInsideTheHandlerHasTheLastWord) {

@@ -190,29 +190,92 @@ TEST_F(GameWindow, AnotherProgramTakingTheKeyboardLetsGoOfHeldKeysButPlaysOn) {
     EXPECT_TRUE(form->Timer2.Enabled());
 }
 
+// Black pixels where "[paused]" stands in the window's picture.
+int PauseTextPixels(TForm& form) {
+    const QImage shown = ShownPicture(form);
+    int black = 0;
+    for (int y = 180; y < 225; ++y) {
+        for (int x = 230; x < 380; ++x) black += FromPixel(shown.pixel(x, y)) == clBlack;
+    }
+    return black;
+}
+
 TEST_F(GameWindow, FramesKeepComingWhileTheReportIsOpenAndYesStartsANewGame) {
     monsterCount = 1;
     monsters[1] = Tmonster{.dx = 0, .dy = 15, .radius = 10, .speed = 3, .x = player.x,
                            .y = player.y, .color = clRed};
-    bool redrawnWhileOpen = false;
+    bool drawnWhileOpen = false;
     bool pausedWhileOpen = false;
     WhenBoxOpens([&](QMessageBox& box) {
-        // The box takes the focus from the window, whose deactivation pauses the game.
+        // The box takes the focus from the window, whose deactivation pauses the game; a frame
+        // drawn since shows the pause over the frozen scene with the catching monster.
         pausedWhileOpen = QTest::qWaitFor([] { return paused; }, 5000);
-        // Paint the buffer over; the drawing timer paints the field back.
-        buffer->Canvas().Brush.Color = clBlue;
-        buffer->Canvas().FillRect(frameRect);
-        buffer->Canvas().Brush.Color = clWhite;
-        redrawnWhileOpen = QTest::qWaitFor(
-            [] { return FromPixel(buffer->Image().pixel(100, 300)) == clWhite; }, 5000);
+        drawnWhileOpen = QTest::qWaitFor([&] {
+            return PauseTextPixels(*form) > 20 && FromPixel(ShownPicture(*form).pixel(290, 266)) == clRed;
+        }, 5000);
         box.button(QMessageBox::Yes)->click();
     });
     form->Timer2Timer();
     EXPECT_TRUE(pausedWhileOpen);
-    EXPECT_TRUE(redrawnWhileOpen);
+    EXPECT_TRUE(drawnWhileOpen);
     EXPECT_EQ(monsterCount, 0);
     EXPECT_FALSE(paused);
     EXPECT_TRUE(form->Timer2.Enabled());
+}
+
+// While nothing can change the picture the drawing timer is held: no frame, no wake-up, neither
+// paused nor behind the help box. Whatever may change it (a key, the box closing) brings frames
+// again, and play brings them at the drawing timer's pace.
+TEST_F(GameWindow, AStillGameNeitherDrawsNorWakes) {
+    int frames = 0;
+    int ticks = 0;
+    form->Timer1.OnTimer = [&, draw = std::move(form->Timer1.OnTimer)] {
+        ++frames;
+        draw();
+    };
+    form->Timer2.OnTimer = [&, tick = std::move(form->Timer2.OnTimer)] {
+        ++ticks;
+        tick();
+    };
+    QTest::qWait(300);
+    EXPECT_GT(frames, 4) << "play draws";
+
+    QTest::keyClick(window, Qt::Key_P);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PauseTextPixels(*form) > 20; }, 2000));
+    QTest::qWait(100);  // a frame that finds nothing new holds the timer
+    EXPECT_TRUE(form->Timer1.Held());
+    frames = ticks = 0;
+    QTest::qWait(1000);
+    EXPECT_EQ(frames, 0) << "paused";
+    EXPECT_EQ(ticks, 0);
+
+    // A key that changes nothing on the field: one look, and held again.
+    QTest::keyClick(window, Qt::Key_W);
+    QTest::qWait(200);
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, 3);
+    EXPECT_TRUE(form->Timer1.Held());
+
+    // Behind the help box: the box's own frames only at first, then nothing until it closes.
+    int framesBehindTheBox = -1;
+    WhenBoxOpens([&](QMessageBox& box) {
+        QTest::qWait(200);
+        frames = 0;
+        QTest::qWait(1000);
+        framesBehindTheBox = frames;
+        box.button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_EQ(framesBehindTheBox, 0);
+    frames = 0;
+    QTest::qWait(200);
+    EXPECT_GE(frames, 1) << "the box closed";
+
+    QTest::keyClick(window, Qt::Key_P);
+    frames = 0;
+    QTest::qWait(600);
+    EXPECT_GT(frames, 10) << "play again";
+    EXPECT_GT(ticks, 20);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ GameWindow::GameWindow() {
     Form1 = form.get();
     form->FormCreate();
     form->show();
+    form->activateWindow();  // without a window manager on X11, nobody else gives it the focus
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     window = form->windowHandle();
 }

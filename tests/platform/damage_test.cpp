@@ -1,0 +1,91 @@
+// The damage list: which rectangles it merges, what stands for too many, and widening for a text.
+#include <gtest/gtest.h>
+
+#include <QRegion>
+#include <vector>
+
+#include "platform/damage.h"
+
+namespace {
+
+QRegion Covered(const TDamage& damage) {
+    QRegion covered;
+    for (const QRect& rect : damage.Rects()) covered += rect;
+    return covered;
+}
+
+TEST(Damage, MergesOnlyWhatSparesMoreThanItAdds) {
+    struct TCase {
+        const char* what;
+        std::vector<QRect> added;
+        std::size_t rects;  // noted afterwards
+    };
+    const TCase cases[] = {
+        {"a thing moved a little: where it was and where it is", {{100, 100, 30, 30}, {103, 101, 30, 30}}, 1},
+        {"one inside another", {{0, 0, 50, 50}, {10, 10, 5, 5}}, 1},
+        {"two far apart stay apart", {{0, 0, 10, 10}, {500, 300, 10, 10}}, 2},
+        {"near enough that a strip between costs less than a rectangle", {{0, 0, 10, 10}, {20, 0, 10, 10}}, 1},
+        {"a merge that meets a third merges again", {{0, 0, 40, 10}, {60, 0, 40, 10}, {30, 0, 40, 10}}, 1},
+        {"empty rectangles are nothing", {{5, 5, 0, 10}}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDamage damage;
+        QRegion wanted;
+        for (const QRect& rect : c.added) {
+            damage.Add(rect);
+            wanted += rect;
+        }
+        EXPECT_EQ(damage.Rects().size(), c.rects);
+        EXPECT_EQ(Covered(damage).intersected(wanted), wanted) << "a change left out";
+        EXPECT_EQ(damage.Empty(), c.rects == 0);
+    }
+}
+
+TEST(Damage, TooManyChangesMergeWhereTheyGrowLeastAndNoneIsLost) {
+    TDamage damage;
+    QRegion wanted;
+    // Dots on a grid, too far apart to merge on their own.
+    for (int k = 0; k < 200; ++k) {
+        const QRect dot((k % 20) * 60, (k / 20) * 60, 6, 6);
+        damage.Add(dot);
+        wanted += dot;
+    }
+    EXPECT_LE(damage.Rects().size(), TDamage::MaxRects);
+    EXPECT_EQ(Covered(damage).intersected(wanted), wanted);
+    // Far less than one rectangle around them all.
+    long long area = 0;
+    for (const QRect& rect : damage.Rects()) area += static_cast<long long>(rect.width()) * rect.height();
+    EXPECT_LT(area, 1200LL * 600 / 2);
+}
+
+TEST(Damage, WholeTakesNoMoreAndWideningGrowsWhatMeetsATextOnly) {
+    TDamage damage;
+    damage.SetWhole(QSize(600, 400));
+    damage.Add(QRect(10, 10, 5, 5));
+    EXPECT_TRUE(damage.Whole());
+    ASSERT_EQ(damage.Rects().size(), 1u);
+    EXPECT_EQ(damage.Rects()[0], QRect(0, 0, 600, 400));
+    damage.Clear();
+    EXPECT_TRUE(damage.Empty());
+    EXPECT_FALSE(damage.Whole());
+
+    damage.Add(QRect(540, 30, 10, 10));  // meets the text below
+    damage.Add(QRect(100, 300, 10, 10));
+    const QRect text(540, 0, 60, 45);
+    damage.Widen(text);
+    ASSERT_EQ(damage.Rects().size(), 2u);
+    EXPECT_TRUE(damage.Rects()[0].contains(text));
+    EXPECT_EQ(damage.Rects()[1], QRect(100, 300, 10, 10));
+
+    TDamage sum;
+    sum.Add(QRect(0, 0, 5, 5));
+    sum.Add(damage);
+    EXPECT_EQ(sum.Rects().size(), 3u);
+    TDamage whole;
+    whole.SetWhole(QSize(600, 400));
+    sum.Add(whole);
+    EXPECT_TRUE(sum.Whole());
+}
+
+}  // namespace
