@@ -217,11 +217,16 @@ check_deb() {
   done
   dpkg-deb -f "$deb" Recommends | depends_groups | grep -qx qt6-wayland ||
     fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
-  # This machine runs the game, so each dependency must be met by a package installed here.
+  # This machine runs the game, so each dependency must be met by a package installed here, or
+  # by one that an installed package provides (qt6-base-abi, named where Qt's platform interface
+  # is called).
+  dpkg-query -W -f='${Status}\t${Provides}\n' | awk -F '\t' '$1 == "install ok installed" {print $2}' |
+    depends_groups | tr ' ' '\n' >"$WORK_DIR/provided"
   while read -r group; do
     installed=no
     for package in $group; do
-      if dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      if dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        grep -qx "$package" "$WORK_DIR/provided"; then
         installed=yes
       fi
     done
