@@ -324,6 +324,19 @@ TEST_P(WaylandGameWindow, EveryFrameOnTheScreenIsThePictureDrawn) {
 INSTANTIATE_TEST_SUITE_P(Scales, WaylandGameWindow, testing::Values(1, 2),
                          [](const testing::TestParamInfo<int>& scale) { return "scale" + std::to_string(scale.param); });
 
+class WaylandShownAgain : public WaylandGameWindow {};
+
+// Hiding the window takes its surface away, and ours with it: once shown again, the window's
+// frames go out on a surface made anew.
+TEST_F(WaylandShownAgain, FramesShowAfterTheWindowWasHiddenAndShownAgain) {
+    ExpectFramesOnScreen(*form, 1);
+    form->hide();
+    QTest::qWait(100);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ExpectFramesOnScreen(*form, 3);
+}
+
 class WaylandTitleBar : public WaylandGameWindow {};
 
 // Where the compositor draws no title bar, Qt draws its own above the client area, and the
