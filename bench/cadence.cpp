@@ -1,5 +1,7 @@
 // How well the real window's ticks and frames keep their beat over ten seconds of scripted play,
-// and what the whole process spends on them: CPU time and heap allocations.
+// and what the whole process spends on them: CPU time and heap allocations. `cadence STATE`
+// measures the game in one state: play (the default), paused, help (behind the help box),
+// report (behind the end-of-game report) or minimised.
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
@@ -8,11 +10,13 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "busy_play.h"
 #include "play_again.h"
+#include "game/controls.h"
 #include "game/game.h"
 #include "platform/application.h"
 #include "process_use.h"
@@ -24,8 +28,10 @@ namespace {
 using TClock = std::chrono::steady_clock;
 using TMilliseconds = std::chrono::duration<double, std::milli>;
 
-// The first second is left out: the window appears and the fonts are loaded then.
+// The first second is left out: the window appears and the fonts are loaded then, and the game
+// is brought into the state measured half-way through it.
 constexpr std::chrono::seconds WarmUp{1};
+constexpr std::chrono::milliseconds IntoTheState{500};
 constexpr std::chrono::seconds Measured{10};
 
 // The CPU time the calling thread has used.
@@ -108,18 +114,39 @@ std::vector<TClock::time_point> SleepLoop(std::int32_t interval) {
     return wakes;
 }
 
-void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
+// Brings the game from play into the state named; false for a name it does not know.
+bool EnterState(std::string_view state) {
+    if (state == "play") return true;
+    if (state == "paused") {
+        QTimer::singleShot(IntoTheState, Qt::PreciseTimer, [] { Form1->FormKeyDown(KeyP); });
+    } else if (state == "help") {
+        QTimer::singleShot(IntoTheState, Qt::PreciseTimer, [] { Form1->FormKeyDown(KeyF1); });
+    } else if (state == "report") {
+        // As a caught player's end of game does: the ticks stop, the report opens.
+        QTimer::singleShot(IntoTheState, Qt::PreciseTimer, [] {
+            Form1->SetSimulationTimer(false);
+            Form1->ShowReport("Вас заели!", kills, 50);
+        });
+    } else if (state == "minimised") {
+        QTimer::singleShot(IntoTheState, Qt::PreciseTimer, [] { Form1->showMinimized(); });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Report(std::string_view state, const std::vector<TClock::time_point>& ticks, std::size_t frames,
             std::int32_t tickInterval, std::int32_t frameInterval, int games,
             const TProcessUse& from, const TProcessUse& to, double tickCpuMs, double frameCpuMs) {
     const std::vector<double> gaps = SortedGaps(ticks);
     const double bareP99 = P99(SortedGaps(SleepLoop(tickInterval)));
-    std::printf("cadence on %s: %lld s after %lld s of warm-up, %d games (each report answered Yes)\n",
-                QGuiApplication::platformName().toUtf8().constData(),
-                static_cast<long long>(Measured.count()), static_cast<long long>(WarmUp.count()),
-                games);
+    std::printf("cadence on %s, %.*s: %lld s after %lld s of warm-up, %d games (each report answered Yes)\n",
+                QGuiApplication::platformName().toUtf8().constData(), static_cast<int>(state.size()),
+                state.data(), static_cast<long long>(Measured.count()),
+                static_cast<long long>(WarmUp.count()), games);
     std::printf("  ticks  %4zu / %lld = %.3f\n", ticks.size(), Nominal(tickInterval),
                 static_cast<double>(ticks.size()) / static_cast<double>(Nominal(tickInterval)));
-    std::printf("  frames %4zu / %lld = %.3f\n", frames, Nominal(frameInterval),
+    std::printf("  drawing timer events %4zu / %lld = %.3f\n", frames, Nominal(frameInterval),
                 static_cast<double>(frames) / static_cast<double>(Nominal(frameInterval)));
     std::printf("  tick gap p99 %.2f ms / %d ms = %.3f; median %.2f ms, max %.2f ms\n",
                 P99(gaps), tickInterval, P99(gaps) / tickInterval, gaps[gaps.size() / 2],
@@ -132,14 +159,16 @@ void Report(const std::vector<TClock::time_point>& ticks, std::size_t frames,
     const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
     std::printf("  of which per frame period: %.3f ms in the frame handler, %.3f ms in ticks, the rest in the event loop and the window system\n",
                 frameCpuMs * perFrame, tickCpuMs * perFrame);
-    std::printf("= ticks_ratio %.4f\n= tick_p99_behind_bare %.4f\n",
+    std::printf("= ticks_ratio %.4f\n= tick_p99_behind_bare %.4f\n= frame_events_per_second %.2f\n",
                 static_cast<double>(ticks.size()) / static_cast<double>(Nominal(tickInterval)),
-                (P99(gaps) - bareP99) / tickInterval);
+                (P99(gaps) - bareP99) / tickInterval,
+                static_cast<double>(frames) / static_cast<double>(Measured.count()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string_view state = argc > 1 ? argv[1] : "play";
     SetUpGame();
     CreateBuffer();
     TApplication application(argc, argv, "circle-shooter");
@@ -157,6 +186,10 @@ int main(int argc, char** argv) {
     TBeats ticks(Form1->Timer2);
     TBeats frames(Form1->Timer1);
 
+    if (!EnterState(state)) {
+        std::fprintf(stderr, "usage: cadence [play|paused|help|report|minimised]\n");
+        return 2;
+    }
     TProcessUse from;
     TProcessUse to;
     QTimer::singleShot(WarmUp, Qt::PreciseTimer, [&from] { from = SampleProcessUse(); });
@@ -169,7 +202,7 @@ int main(int argc, char** argv) {
     const int status = application.Run();
     ReleaseBuffer();
     SetRandomSource(nullptr);
-    Report(ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
+    Report(state, ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
            1 + playAgain.reports, from, to, ticks.CpuMsWithin(from.wall), frames.CpuMsWithin(from.wall));
     return status;
 }

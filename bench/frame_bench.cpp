@@ -1,35 +1,100 @@
-// Cost of one frame, the worst case and a typical one, beside one plain copy of its pixels.
+// Cost of one frame: drawn whole, the worst case and a typical one, beside one plain copy of its
+// pixels; and a frame of busy play as the window draws it, only the parts that changed.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <algorithm>
+#include <array>
 #include <cstring>
 
+#include "busy_play.h"
 #include "game/game.h"
 #include "platform/application.h"
 #include "scene.h"
 #include "window/form1.h"
 #include "window/scene.h"
+#include "window/scene_changes.h"
 
 namespace {
 
-// The frame handler: the scene into the buffer, then the buffer onto the screen (here the
-// offscreen platform's backing store).
-void Frame(benchmark::State& state) {
+// The whole scene into the buffer, then the whole buffer onto the screen (here the offscreen
+// platform's backing store): what a frame costs when everything in it changed.
+void WholeFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Form1->Timer1Timer();
+        DrawScene(buffer->Canvas());
+        Form1->Canvas().Draw(0, 0, *buffer);
         benchmark::DoNotOptimize(buffer->Image().constBits());
     }
 }
 
 void BM_WorstCaseFrame(benchmark::State& state) {
     SetUpWorstFrameScene();
-    Frame(state);
+    WholeFrame(state);
 }
 
 void BM_TypicalFrame(benchmark::State& state) {
     SetUpHitFreeScene(40, 20);
     kills = 17;
-    Frame(state);
+    WholeFrame(state);
+}
+
+// How much of the field a frame's damage covers, as the list of rectangles it is and as the
+// 16 × 16 tiles those rectangles touch, the other way damage could be kept.
+struct TDamageSize {
+    long long rects = 0;
+    long long pixels = 0;
+    long long tilePixels = 0;
+
+    void Add(const TDamage& damage) {
+        constexpr int Tile = 16;
+        std::array<bool, (FieldWidth / Tile + 1) * (FieldHeight / Tile + 1)> touched{};
+        const QRect field(0, 0, FieldWidth, FieldHeight);
+        rects += static_cast<long long>(damage.Rects().size());
+        for (const QRect& part : damage.Rects()) {
+            const QRect inside = part & field;
+            pixels += static_cast<long long>(inside.width()) * inside.height();
+            for (int y = inside.top() / Tile; y <= inside.bottom() / Tile && !inside.isEmpty(); ++y) {
+                for (int x = inside.left() / Tile; x <= inside.right() / Tile; ++x) {
+                    touched[static_cast<std::size_t>(y * (FieldWidth / Tile + 1) + x)] = true;
+                }
+            }
+        }
+        tilePixels += Tile * Tile * std::count(touched.begin(), touched.end(), true);
+    }
+};
+
+// The frame handler in busy play, a tick or two apart as the 20 ms and 30 ms timers bring them
+// (the ticks not timed): the scene's changes found, drawn and sent. Its counters tell how large
+// the damage was, per frame, against the field's 240 000 pixels.
+void BM_BusyPlayFrame(benchmark::State& state) {
+    TQuietWindow window;
+    SetWindowServices(&window);
+    TSeededRandom random(2026);
+    SetRandomSource(&random);
+    SetUpGame();
+    std::int64_t tick = 0;
+    for (; tick < 3000; ++tick) PlayBusyTick(tick);  // waves in, a few games over
+    Form1->Timer1Timer();
+    TSceneChanges changes;  // the window's own, found again beside it
+    TDamage damage;
+    changes.Note(*buffer, damage);
+    TDamageSize size;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int k = 0; k < 1 + tick % 2; ++k) PlayBusyTick(tick++);
+        damage.Clear();
+        changes.Note(*buffer, damage);
+        size.Add(damage);
+        state.ResumeTiming();
+        Form1->Timer1Timer();
+        benchmark::DoNotOptimize(buffer->Image().constBits());
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["rects"] = static_cast<double>(size.rects) / frames;
+    state.counters["damaged_%"] = 100.0 * static_cast<double>(size.pixels) / frames / (FieldWidth * FieldHeight);
+    state.counters["tiles_%"] = 100.0 * static_cast<double>(size.tilePixels) / frames / (FieldWidth * FieldHeight);
+    SetWindowServices(Form1);
+    SetRandomSource(nullptr);
 }
 
 // One memcpy of the pixels of a 600 × 400 picture of 32 bits into another.
@@ -49,6 +114,7 @@ void BM_PlainCopy(benchmark::State& state) {
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorstCaseFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypicalFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyPlayFrame)->Unit(benchmark::kMicrosecond);
 
 // The game's window as the program makes it, on the offscreen platform, with its timers off so
 // that only the benchmarks draw.

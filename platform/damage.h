@@ -2,19 +2,20 @@
 #pragma once
 
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
 
 // A short list of rectangles, held in place so that noting a change never allocates. A new
-// rectangle is merged with a noted one where that spares more than it adds: each rectangle
-// costs a pass of drawing and a request to the window system, worth about a strip of
-// MergeSlack pixels. When more changes come than there is room for, the new one is merged
-// with the noted rectangle it grows least.
+// rectangle is merged with a noted one where the rectangle around both covers at most
+// MergeSlack pixels more than the two: each rectangle costs a pass of drawing and a request to
+// the window system, worth about that many pixels. When more changes come than there is room
+// for, the new one is merged with the noted rectangle it grows least.
 class TDamage {
 public:
     static constexpr std::size_t MaxRects = 64;
-    static constexpr long long MergeSlack = 1024;
+    static constexpr long long MergeSlack = 4096;
 
     // Nothing has changed.
     void Clear() {
@@ -30,12 +31,10 @@ public:
     void Add(const QRect& rect) {
         if (whole_ || rect.isEmpty()) return;
         QRect added = rect;
-        // Merging may make the merged rectangle worth merging with another one.
         for (std::size_t k = 0; k < count_;) {
             if (WorthMerging(rects_[k], added)) {
-                added |= rects_[k];
+                added = Around(rects_[k], added);
                 rects_[k] = rects_[--count_];
-                k = 0;
             } else {
                 ++k;
             }
@@ -48,7 +47,7 @@ public:
         for (std::size_t k = 1; k < count_; ++k) {
             if (Growth(rects_[k], added) < Growth(rects_[least], added)) least = k;
         }
-        const QRect merged = rects_[least] | added;
+        const QRect merged = Around(rects_[least], added);
         rects_[least] = rects_[--count_];
         Add(merged);
     }
@@ -77,13 +76,16 @@ private:
     static long long Area(const QRect& rect) {
         return static_cast<long long>(rect.width()) * rect.height();
     }
-    // How many pixels the union of the two covers that neither does.
+    // The smallest rectangle that holds both; written out, since QRect's own is not inlined.
+    static QRect Around(const QRect& a, const QRect& b) {
+        return {QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()))};
+    }
+    // How many more pixels the rectangle around both covers than the two do.
     static long long Growth(const QRect& a, const QRect& b) {
-        return Area(a | b) - Area(a) - Area(b) + Area(a & b);
+        return Area(Around(a, b)) - Area(a) - Area(b);
     }
-    static bool WorthMerging(const QRect& a, const QRect& b) {
-        return Area(a | b) <= Area(a) + Area(b) + MergeSlack;
-    }
+    static bool WorthMerging(const QRect& a, const QRect& b) { return Growth(a, b) <= MergeSlack; }
 
     std::array<QRect, MaxRects> rects_{};
     std::size_t count_ = 0;

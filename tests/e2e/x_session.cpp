@@ -3,6 +3,7 @@
 #include "x_session.h"
 
 #include <X11/Xlib.h>
+#include <signal.h>
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -14,12 +15,16 @@ constexpr int patienceMs = 10000;
 constexpr int pollMs = 50;
 }  // namespace
 
-TXServer::TXServer() {
+TXServer::TXServer(const QStringList& launcher) {
     // -displayfd: Xvfb takes the first free display number and writes it to standard output.
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                         QStringLiteral("-screen"), QStringLiteral("0"),
-                                         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp")});
+    const QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                                QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+    if (launcher.isEmpty()) {
+        xvfb_.start(QStringLiteral("Xvfb"), arguments);
+    } else {
+        xvfb_.start(launcher.front(), launcher.mid(1) + arguments);
+    }
     if (!xvfb_.waitForStarted(patienceMs)) return;
     QByteArray number;
     QElapsedTimer waited;
@@ -43,7 +48,8 @@ std::optional<QString> TXServer::Run(const QString& program, const QStringList& 
     return RunToEnd(program, arguments, environment, patienceMs);
 }
 
-TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
+TGame::TGame(const TXServer& server, const QString& locale, const QStringList& launcher)
+    : server_(server) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
     for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "LANGUAGE",
@@ -52,8 +58,14 @@ TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
     }
     environment.insert(QStringLiteral("LANG"), locale);
     process_.setProcessEnvironment(environment);
-    process_.start(QStringLiteral(GAME_BINARY), QStringList());
+    if (launcher.isEmpty()) {
+        process_.start(QStringLiteral(GAME_BINARY), QStringList());
+    } else {
+        process_.start(launcher.front(), launcher.mid(1) + QStringList{QStringLiteral(GAME_BINARY)});
+    }
 }
+
+void TGame::Signal(int signal) const { ::kill(static_cast<pid_t>(process_.processId()), signal); }
 
 TGame::~TGame() {
     if (process_.state() == QProcess::NotRunning) return;
@@ -85,8 +97,10 @@ std::optional<QString> TGame::WaitForShown(const QString& caption, int patience)
     return std::nullopt;
 }
 
+bool TGame::WaitForStart() { return process_.waitForStarted(patienceMs); }
+
 bool TGame::WaitForWindow(const QString& caption) {
-    if (!process_.waitForStarted(patienceMs)) return false;
+    if (!WaitForStart()) return false;
     window_ = WaitForShown(caption, patienceMs).value_or(QString());
     return !window_.isEmpty();
 }

@@ -9,15 +9,17 @@
 #include <QTemporaryDir>
 #include <optional>
 
-// Xvfb on a display number of its own choosing, gone with the object.
+// Xvfb on a display number of its own choosing, gone with the object. `launcher`, if given, is
+// a command that runs Xvfb with the arguments that follow it (such as unshare).
 class TXServer {
 public:
-    TXServer();
+    explicit TXServer(const QStringList& launcher = {});
     ~TXServer();
     TXServer(const TXServer&) = delete;
     TXServer& operator=(const TXServer&) = delete;
 
     bool Running() const { return !display_.isEmpty(); }
+    qint64 ProcessId() const { return xvfb_.processId(); }
     const QString& Display() const { return display_; }
     // Runs an X client program to its end and gives its output, or nothing when it failed.
     std::optional<QString> Run(const QString& program, const QStringList& arguments) const;
@@ -31,11 +33,15 @@ private:
 class TGame {
 public:
     // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
-    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"));
+    // `launcher`, if given, is a command that runs the game (such as unshare).
+    explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"),
+                   const QStringList& launcher = {});
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
+    // Waits until the program runs; false after ten seconds.
+    bool WaitForStart();
     // Waits until the window with the game's caption is shown; false after ten seconds.
     bool WaitForWindow(const QString& caption = QStringLiteral("Пародия на Гримпекс"));
     QRect Geometry() const;
@@ -62,6 +68,9 @@ public:
     std::optional<int> WaitForExit();
     // What the program wrote to its standard error so far.
     QString ErrorOutput();
+    qint64 ProcessId() const { return process_.processId(); }
+    // Sends the signal to the program.
+    void Signal(int signal) const;
 
 private:
     QStringList ShownWindowIds() const;

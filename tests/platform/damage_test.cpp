@@ -45,18 +45,21 @@ TEST(Damage, MergesOnlyWhatSparesMoreThanItAdds) {
 TEST(Damage, TooManyChangesMergeWhereTheyGrowLeastAndNoneIsLost) {
     TDamage damage;
     QRegion wanted;
-    // Dots on a grid, too far apart to merge on their own.
+    // Dots along a diagonal, each too far from the next to merge on its own: the rectangle
+    // around two neighbours covers more than MergeSlack pixels beyond them.
+    constexpr int Step = 70;
+    ASSERT_GT((Step + 6) * (Step + 6) - 2 * 36, TDamage::MergeSlack);
     for (int k = 0; k < 200; ++k) {
-        const QRect dot((k % 20) * 60, (k / 20) * 60, 6, 6);
+        const QRect dot(k * Step, k * Step, 6, 6);
         damage.Add(dot);
         wanted += dot;
     }
-    EXPECT_LE(damage.Rects().size(), TDamage::MaxRects);
+    EXPECT_EQ(damage.Rects().size(), TDamage::MaxRects);
     EXPECT_EQ(Covered(damage).intersected(wanted), wanted);
-    // Far less than one rectangle around them all.
+    // Less than one rectangle around them all.
     long long area = 0;
     for (const QRect& rect : damage.Rects()) area += static_cast<long long>(rect.width()) * rect.height();
-    EXPECT_LT(area, 1200LL * 600 / 2);
+    EXPECT_LT(area, 200LL * Step * 200 * Step * 3 / 4);
 }
 
 TEST(Damage, WholeTakesNoMoreAndWideningGrowsWhatMeetsATextOnly) {

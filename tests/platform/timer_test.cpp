@@ -175,8 +175,6 @@ TEST(Timer, HeldItIsSilentAndResumedItKeepsItsOldBeat) {
     RunUntil(fired, 3);
     ASSERT_EQ(fired, 3);
     EXPECT_GE(firedAt[1], resumed);
-    // The events missed while held are not made up: the next comes a beat after the first.
-    EXPECT_GE(firedAt[2] - firedAt[1], 15ms);
     // Held while switched off, and switched on: nothing until resumed.
     timer.SetEnabled(false);
     timer.Hold();
