@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "platform/presenter.h"
 #include "platform/vocabulary.h"
+#include "platform/wayland/presenter.h"
 #include "platform/x11/presenter.h"
 
 namespace {
@@ -214,6 +215,7 @@ QSize TForm::DeviceSize() const {
 TPresenter& TForm::Presenter() {
     if (!presenter_ || presenter_->Size() != DeviceSize()) {
         presenter_ = TX11Presenter::ForWindow(*this, DeviceSize(), PixelRatio());
+        if (!presenter_) presenter_ = TWaylandPresenter::ForWindow(*this, DeviceSize(), PixelRatio());
         if (!presenter_) presenter_ = std::make_unique<TBackingStorePresenter>(*this);
         owed_.SetWhole(DeviceSize());
     }

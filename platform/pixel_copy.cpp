@@ -36,9 +36,12 @@ void CopyPixels(const QImage& picture, QImage& target, QPoint offset, const QRec
     const int right = std::min(offset.x() + from.left() + from.width(), target.width());
     const int top = std::max(offset.y() + from.top(), 0);
     const int bottom = std::min(offset.y() + from.top() + from.height(), target.height());
-    for (int row = top; row < bottom && left < right; ++row) {
+    if (top >= bottom || left >= right) return;
+    // The target's rows taken once: each row asked for on its own would detach the image again.
+    uchar* rows = target.bits();
+    for (int row = top; row < bottom; ++row) {
         const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(row - offset.y()));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(rows + static_cast<qsizetype>(row) * target.bytesPerLine());
         CopyRow(source + (left - offset.x()), to + left, right - left);
     }
 #ifdef __SSE2__

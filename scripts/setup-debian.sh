@@ -13,15 +13,16 @@ packages=(
   qt6-base-dev libx11-dev libxcb-shm0-dev fonts-comic-neue fonts-dejavu-core
   # the icon's pictures at the theme's sizes, made from its SVG
   librsvg2-bin
-  # the window natively on Wayland: Qt's Wayland platform plugin
-  qt6-wayland
+  # the window natively on Wayland: Qt's Wayland platform plugin, Qt's platform headers that name
+  # the window's surface, and the client library for the game's own surface
+  qt6-wayland qt6-base-private-dev libwayland-dev
   # the catalogues: Qt's Linguist tools and their CMake functions, and Qt's own catalogues
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # the end-to-end test in a real X server, and its clipboard reader
   xvfb xauth xdotool scrot xclip
   # the end-to-end test on Wayland: a headless compositor, its screenshots, a virtual keyboard,
-  # and wayland-scanner with the client library for the test's own virtual pointer
-  sway grim wtype libwayland-dev
+  # and wayland-scanner for the test's own virtual pointer
+  sway grim wtype
   # the packaging test: validators, the .deb's shared-library dependencies, XML queries
   desktop-file-utils appstream dpkg-dev file libxml2-utils
   # and Debian's checkers: lintian, hardening-check (devscripts), man for the manual page

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "run_to_end.h"
+#include "sway_tree.h"
 
 namespace {
 
@@ -25,22 +26,6 @@ bool WaitUntil(const std::function<bool()>& done, int patience = patienceMs) {
         QThread::msleep(pollMs);
     }
     return true;
-}
-
-// Every window in the tree, tiled or floating.
-void CollectWindows(const QJsonObject& node, std::vector<QJsonObject>& windows) {
-    if (node.contains(QStringLiteral("pid"))) windows.push_back(node);
-    for (const char* children : {"nodes", "floating_nodes"}) {
-        for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
-            CollectWindows(child.toObject(), windows);
-        }
-    }
-}
-
-QRect ToRect(const QJsonValue& value) {
-    const QJsonObject rect = value.toObject();
-    return QRect(rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
-                 rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt());
 }
 
 // The game runs on an English desktop, whose boxes answer to Y and N.
@@ -136,7 +121,7 @@ QSize TCompositor::LayoutSize() const {
                                 .value_or(QString());
     const QJsonArray list = QJsonDocument::fromJson(outputs.toUtf8()).array();
     if (list.isEmpty()) return QSize();
-    return ToRect(list.first().toObject().value(QStringLiteral("rect"))).size();
+    return SwayRect(list.first().toObject().value(QStringLiteral("rect"))).size();
 }
 
 void TCompositor::Type(const QString& arguments) const {
@@ -193,20 +178,16 @@ TWaylandGame::~TWaylandGame() {
 }
 
 std::vector<TWaylandWindow> TWaylandGame::Windows() const {
-    std::vector<QJsonObject> nodes;
-    CollectWindows(compositor_.Tree(), nodes);
     std::vector<TWaylandWindow> windows;
-    for (const QJsonObject& node : nodes) {
+    for (const QJsonObject& node : SwayWindows(compositor_.Tree())) {
         if (node.value(QStringLiteral("pid")).toInteger() != process_.processId()) continue;
         TWaylandWindow window;
         window.id = node.value(QStringLiteral("id")).toInteger();
         window.name = node.value(QStringLiteral("name")).toString();
         window.appId = node.value(QStringLiteral("app_id")).toString();
         window.shell = node.value(QStringLiteral("shell")).toString();
-        // The room lies within the window's container, beside the compositor's frame.
-        window.room = ToRect(node.value(QStringLiteral("window_rect")))
-                          .translated(ToRect(node.value(QStringLiteral("rect"))).topLeft());
-        window.clientArea = QRect(window.room.topLeft(), ToRect(node.value(QStringLiteral("geometry"))).size());
+        window.room = SwayRoom(node);
+        window.clientArea = QRect(window.room.topLeft(), SwayRect(node.value(QStringLiteral("geometry"))).size());
         window.focused = node.value(QStringLiteral("focused")).toBool();
         // The main window first.
         windows.insert(window.id == mainWindow_ ? windows.begin() : windows.end(), window);

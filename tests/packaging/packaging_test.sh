@@ -281,11 +281,16 @@ check_deb() {
   done
   grep -qx qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends | depends_groups)" ||
     fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
-  # This machine runs the game, so each dependency must be met by a package installed here.
+  # This machine runs the game, so each dependency must be met by a package installed here, or
+  # by one that an installed package provides (qt6-base-abi, named where Qt's platform interface
+  # is called).
+  dpkg-query -W -f='${Status}\t${Provides}\n' | awk -F '\t' '$1 == "install ok installed" {print $2}' |
+    depends_groups | tr ' ' '\n' >"$WORK_DIR/provided"
   while read -r group; do
     installed=no
     for package in $group; do
-      if grep -q 'install ok installed' <<<"$(dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null)"; then
+      if grep -q 'install ok installed' <<<"$(dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null)" ||
+        grep -qx "$package" "$WORK_DIR/provided"; then
         installed=yes
       fi
     done
