@@ -16,7 +16,9 @@
 #include "platform/keys.h"
 #include "platform/pixel_copy.h"
 #include "platform/vocabulary.h"
+#ifdef CIRCLE_SHOOTER_X11
 #include "platform/x11/presenter.h"
+#endif
 
 namespace {
 
@@ -166,10 +168,14 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
     // Qt asks for the client area again: when the window first appears, and on X11 whenever it
     // repaints by itself, since the pictures go round its backing store there. Otherwise, once a
     // picture has been shown, the backing store still holds it, and painting nothing keeps it.
+#ifdef CIRCLE_SHOOTER_X11
     if (x11_) {
         QPainter painter(this);
         painter.drawImage(QRectF(rect()), x11_->Shown());
-    } else if (!pictureShown_) {
+        return;
+    }
+#endif
+    if (!pictureShown_) {
         QPainter painter(this);
         painter.fillRect(rect(), color_);
     }
@@ -191,9 +197,13 @@ void TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
     if (!isVisible() || !windowHandle()->isExposed()) return;
     const double ratio = bitmap.PixelRatio();
     const QPoint offset(RoundToInt(x * ratio), RoundToInt(y * ratio));
+#ifdef CIRCLE_SHOOTER_X11
     if (ratio == PixelRatio() && PresentOnX11(bitmap, offset)) return;
+#endif
     PresentInBackingStore(bitmap, offset);
 }
+
+#ifdef CIRCLE_SHOOTER_X11
 
 bool TForm::PresentOnX11(TBitmap& bitmap, QPoint offset) {
     const QSize size(RoundToInt(width() * PixelRatio()), RoundToInt(height() * PixelRatio()));
@@ -205,6 +215,7 @@ bool TForm::PresentOnX11(TBitmap& bitmap, QPoint offset) {
     x11_->Present(bitmap, offset);
     return true;
 }
+#endif
 
 // Straight into the memory that the window system presents, then presented: Qt's repaint
 // (update, paint event, QPainter) would add a copy and allocate at every frame.

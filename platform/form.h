@@ -98,7 +98,9 @@ private:
     void DoCreate();
     void ApplyFrame(std::int32_t clientWidth, std::int32_t clientHeight);
     void ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap);
+#ifdef CIRCLE_SHOOTER_X11
     bool PresentOnX11(TBitmap& bitmap, QPoint offset);
+#endif
     void PresentInBackingStore(const TBitmap& bitmap, QPoint offset);
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
@@ -109,7 +111,9 @@ private:
     QPointer<QWindow> minimiseWatched_;  // the native window whose minimising raises OnHide
     QRegion clientRegion_;        // the whole client area, made again only when its size changes
     bool pictureShown_ = false;   // the backing store holds a picture of ours
+#ifdef CIRCLE_SHOOTER_X11
     std::unique_ptr<TX11Presenter> x11_;  // on X11, the way pictures go to the screen
     bool x11Tried_ = false;
+#endif
     TWindowCanvas canvas_{*this};
 };
