@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <QWinEventNotifier>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,8 +50,14 @@ public:
         armed_ = true;
         const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(
             deadline - TTimerClock::now());
+        if (wait.count() <= 0) {
+            // Due now: straight to the event loop, without the round trip through the thread
+            // that waits on the timer, so that a catch-up comes back to back.
+            QMetaObject::invokeMethod(&notifier_, [this] { Expired(); }, Qt::QueuedConnection);
+            return;
+        }
         LARGE_INTEGER due;
-        due.QuadPart = -std::max<LONGLONG>(1, (wait.count() + 99) / 100);
+        due.QuadPart = -((wait.count() + 99) / 100);
         SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
     }
     void Disarm() override {
@@ -61,9 +66,10 @@ public:
     }
 
 private:
-    // An expiry that the loop sees after the alarm was armed again or disarmed is not the one
-    // asked for now; nor one that comes before the monotonic clock reaches the deadline, since
-    // the timer counts on a clock of its own: it waits on for the rest.
+    // An expiry that the loop sees after the alarm was armed again or disarmed may not be the
+    // one asked for now: only the deadline set last counts, once the monotonic clock has reached
+    // it. The timer counts on a clock of its own, so an expiry a little early waits on for the
+    // rest.
     void Expired() {
         if (!armed_) return;
         if (TTimerClock::now() < deadline_) {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the game with a table of command lines and no display, and compares the exit status,
 # standard output and standard error with what each should give.
-# Usage: command_line_test.sh GAME_BINARY VERSION
+# Usage: command_line_test.sh GAME_BINARY VERSION [RUNNER]: the runner (Wine) starts a binary
+# for another system.
 set -euo pipefail
 
 game=${1:?game binary} version=${2:?version}
+runner=("${@:3}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -44,10 +46,11 @@ for case in "${cases[@]}"; do
   read -ra environment <<<"$environment"
   set +e
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" \
-    timeout "$runs_for" "$game" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err"
+    timeout "$runs_for" "${runner[@]}" "$game" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err"
   actual=$?
   set -e
-  out=$(<"$scratch/out") err=$(<"$scratch/err")
+  # Windows ends its lines with CR LF.
+  out=$(tr -d '\r' <"$scratch/out") err=$(tr -d '\r' <"$scratch/err")
   problems=()
   [ "$actual" = "$status" ] || problems+=("exit status $actual, expected $status")
   [[ $out =~ $stdout_pattern ]] || problems+=("standard output does not match /$stdout_pattern/")
