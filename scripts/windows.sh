@@ -24,7 +24,7 @@ as_root=()
 
 install_packages() {
   local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-                  wine64 nsis zip unzip dpkg-dev cmake ninja-build xvfb xauth xdotool
+                  wine64 nsis dpkg-dev cmake ninja-build xvfb xauth xdotool scrot xclip netpbm
                   googletest qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev
                   qt6-translations-l10n fonts-dejavu-core fonts-comic-neue)
   local missing=() package
@@ -100,10 +100,11 @@ build_game() {
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # A Wine of the build's own on an X server of its own: the MinGW run-time and Qt's DLLs on its
-# PATH, its services started once (else every program waits for them), and windows left to
-# itself rather than a window manager, which Xvfb lacks (else every window that closes waits).
+# PATH, its services started once (else every program waits for them), windows left to itself
+# rather than a window manager, which Xvfb lacks (else every window that closes waits), and no
+# entries of its own in this machine's desktop menus for what the installer puts in the Start menu.
 start_wine() {
-  export WINEPREFIX=$build_dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX=$build_dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   local gcc_dlls
   gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
   WINEPATH="$(windows_path "$gcc_dlls");$(windows_path /usr/x86_64-w64-mingw32/lib)"
@@ -132,5 +133,10 @@ install_packages
 build_qt
 build_googletest
 build_game
+# The zip and the installer first: the suite installs and uninstalls the game with it.
+(cd "$build_dir" && cpack >/dev/null)
 start_wine
+# The programs list their tests once before the suite runs, rather than many at once.
+ctest --test-dir "$build_dir" -N >/dev/null
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+echo "For Windows: $build_dir/$(basename "$(ls "$build_dir"/circle-shooter-*-win64.zip)") and the installer beside it"
