@@ -2,7 +2,6 @@
 #include "platform/application.h"
 
 #include "platform/desktop/box_copy.h"
-#include "platform/desktop/display.h"
 #include "platform/system.h"
 
 namespace {
@@ -11,13 +10,10 @@ QString ToQString(std::string_view text) {
 }
 }  // namespace
 
-TApplication::TDisplayCheck::TDisplayCheck(int argc, char** argv, std::string_view name) {
-    RequireDisplay(argc, argv, name);
-}
-
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
-    : displayCheck_(argc, argv, name), qtApplication_(argc, argv),
+    : platformStart_(argc, argv, name), qtApplication_(argc, argv),
       translations_(name, CatalogueFolder(name)) {
+    platformStart_.Started();
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));

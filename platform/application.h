@@ -6,8 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/form.h"
+#include "platform/desktop/platform_start.h"
 #include "platform/desktop/translations.h"
+#include "platform/form.h"
 
 class TApplication {
 public:
@@ -32,10 +33,7 @@ public:
 
 private:
     // Made first: without a display the program ends with a clear message, where Qt would abort.
-    struct TDisplayCheck {
-        TDisplayCheck(int argc, char** argv, std::string_view name);
-    };
-    TDisplayCheck displayCheck_;
+    TPlatformStart platformStart_;
     QApplication qtApplication_;
     TTranslations translations_;
     std::unique_ptr<TForm> mainForm_;

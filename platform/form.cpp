@@ -45,7 +45,8 @@ void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
 
 TForm::TForm()
     : color_(ToQColor(clBtnFace)),
-      storeClearsPaintedRegion_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      storeClearsPaintedRegion_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
+      exposedWhileMapped_(QGuiApplication::platformName() == QLatin1String("xcb")) {
     // Movement without a pressed button reaches a widget only with tracking on.
     setMouseTracking(true);
     // The picture covers the whole client area, so Qt need not clear it first.
@@ -154,14 +155,30 @@ void TForm::hideEvent(QHideEvent* /*event*/) {
 
 // On Wayland the compositor never says that a window is minimised, and Qt takes back at once a
 // minimised state that its own title bar asked for, so the widget is never hidden; the native
-// window still reports the request when it is made.
+// window still reports the request when it is made. On X11 a window that another client unmaps
+// (where no window manager maps it again) is not hidden either: only its native window learns
+// that it is no longer exposed.
 void TForm::showEvent(QShowEvent* /*event*/) {
     QWindow* window = windowHandle();
-    if (window == nullptr || window == minimiseWatched_) return;
-    minimiseWatched_ = window;
+    if (window == nullptr || window == nativeWatched_) return;
+    nativeWatched_ = window;
     QObject::connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         if (state == Qt::WindowMinimized && OnHide) OnHide();
     });
+    if (exposedWhileMapped_) window->installEventFilter(this);
+}
+
+// An X11 window that stops being exposed while the form is still shown was unmapped from
+// outside: by a window manager that minimises it, or by any other client. It is off the screen
+// as much as a hidden one is. Elsewhere a window can stop being exposed while still on the
+// screen (Wayland does when the compositor is slow to ask for the next frame), so only X11
+// counts it.
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == nativeWatched_ && !nativeWatched_->isExposed() &&
+        isVisible() && OnHide) {
+        OnHide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {

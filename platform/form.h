@@ -74,7 +74,7 @@ public:
     // Client pixels, with or without a button held.
     std::function<void(TMouseButton button, std::int32_t x, std::int32_t y)> OnMouseDown;
     std::function<void(std::int32_t x, std::int32_t y)> OnMouseMove;
-    // The window was hidden, minimised or closed.
+    // The window was hidden, minimised or closed, or taken off the screen from outside.
     std::function<void()> OnHide;
     // Another window of this program became the active one, such as a dialog it opened.
     std::function<void()> OnDeactivate;
@@ -84,6 +84,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -107,8 +108,9 @@ private:
     TBorderIcons borderIcons_;
     QColor color_;
     bool storeClearsPaintedRegion_;  // the backing store clears the region a paint begins with
+    bool exposedWhileMapped_;        // on X11: the native window is exposed exactly while mapped
     THeldKeys heldKeys_;
-    QPointer<QWindow> minimiseWatched_;  // the native window whose minimising raises OnHide
+    QPointer<QWindow> nativeWatched_;  // the native window whose minimising or unmapping raises OnHide
     QRegion clientRegion_;        // the whole client area, made again only when its size changes
     bool pictureShown_ = false;   // the backing store holds a picture of ours
 #ifdef CIRCLE_SHOOTER_X11

@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   # the window
   qt6-base-dev libx11-dev libxcb-shm0-dev fonts-comic-neue fonts-dejavu-core
+  # the icon's pictures at the theme's sizes, made from its SVG
+  librsvg2-bin
   # the window natively on Wayland: Qt's Wayland platform plugin
   qt6-wayland
   # the catalogues: Qt's Linguist tools and their CMake functions, and Qt's own catalogues

@@ -1,28 +1,113 @@
-// Whether there is a display to open windows on, asked before Qt, which aborts without one.
+// Whether the display the window is to open on can be reached, asked before Qt, which aborts
+// when it cannot.
 #include "platform/desktop/display.h"
 
+#include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
+
+#include "platform/wayland/reach.h"
+#include "platform/x11/reach.h"
+
+namespace {
+
+// The value of one of Qt's options, which it takes with one dash or two and the value as the next
+// argument; the last one given counts, as with Qt.
+const char* QtOptionValue(int argc, char** argv, std::string_view name) {
+    const char* value = nullptr;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option.starts_with("--")) option.remove_prefix(1);
+        if (option.starts_with('-') && option.substr(1) == name) value = argv[++i];
+    }
+    return value;
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The words of `text` between the separators, empty ones left out.
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> words;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(separator), text.size());
+        if (end > 0) words.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return words;
+}
+
+std::optional<std::string> PlatformFault(int argc, char** argv, const std::string& platform) {
+    if (platform == "xcb") {
+        // The xcb platform takes its display from -display before DISPLAY.
+        if (const char* display = QtOptionValue(argc, argv, "display")) return XDisplayFault(display, "-display");
+        return XDisplayFault(qgetenv("DISPLAY").toStdString(), "DISPLAY");
+    }
+    if (platform.starts_with("wayland")) return WaylandDisplayFault();
+    // Another platform (offscreen, vnc, or one Qt does not have): only Qt itself can try it.
+    return std::nullopt;
+}
+
+}  // namespace
 
 bool DisplayNamed(int argc, char** argv) {
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
         if (!qEnvironmentVariableIsEmpty(variable)) return true;
     }
-    // Qt takes its options with one dash or two, the value as the next argument.
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "-platform" || option == "--platform") return true;
-    }
-    return false;
+    return QtOptionValue(argc, argv, "platform") != nullptr || QtOptionValue(argc, argv, "display") != nullptr;
 }
 
+TQtPlatforms QtPlatforms(int argc, char** argv) {
+    TQtPlatforms platforms;
+    if (const char* option = QtOptionValue(argc, argv, "platform")) {
+        platforms.list = option;
+        platforms.namedBy = "-platform";
+    } else if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        platforms.list = qgetenv("QT_QPA_PLATFORM").toStdString();
+        platforms.namedBy = "QT_QPA_PLATFORM";
+    } else if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland") {
+        platforms.list = "wayland;xcb";
+    } else {
+        platforms.list = "xcb";  // the default of Qt on Linux
+    }
+    // Each entry is a name, then its arguments after colons: "xcb", "wayland:arg".
+    for (const std::string& entry : Split(platforms.list, ';')) {
+        const std::vector<std::string> parts = Split(entry, ':');
+        if (!parts.empty()) platforms.names.push_back(LowerCase(parts.front()));
+    }
+    return platforms;
+}
+
+std::optional<std::string> DisplayFault(int argc, char** argv) {
+    const TQtPlatforms platforms = QtPlatforms(argc, argv);
+    if (platforms.names.empty()) return std::nullopt;
+    std::string faults;
+    for (const std::string& platform : platforms.names) {
+        const std::optional<std::string> fault = PlatformFault(argc, argv, platform);
+        if (!fault) return std::nullopt;
+        if (faults.find(*fault) == std::string::npos) faults += (faults.empty() ? "" : "; ") + *fault;
+    }
+    return faults;
+}
+
+void LeaveTriedDisplays() { LeaveXDisplay(); }
+
 void RequireDisplay(int argc, char** argv, std::string_view name) {
-    if (DisplayNamed(argc, argv)) return;
-    std::fprintf(stderr,
-                 "%.*s: no display found; start the game in a desktop session, or set DISPLAY to "
-                 "an X server (for example DISPLAY=:0)\n",
-                 static_cast<int>(name.size()), name.data());
+    std::string fault;
+    if (!DisplayNamed(argc, argv)) {
+        fault = "no display found; start the game in a desktop session, or set DISPLAY to an X server "
+                "(for example DISPLAY=:0)";
+    } else if (const std::optional<std::string> unreachable = DisplayFault(argc, argv)) {
+        fault = *unreachable;
+    } else {
+        return;
+    }
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(), fault.c_str());
     std::exit(1);
 }

@@ -1,13 +1,34 @@
-// Whether there is a display to open windows on, asked before Qt, which aborts without one.
+// Whether the display the window is to open on can be reached, asked before Qt, which aborts
+// when it cannot.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-// A display is named when the command line gives Qt a platform (-platform name), or the
-// environment names one: QT_QPA_PLATFORM, an X display (DISPLAY) or a Wayland display
-// (WAYLAND_DISPLAY, WAYLAND_SOCKET).
+// A display is named when the command line gives Qt a platform or an X display (-platform name,
+// -display name), or the environment names one: QT_QPA_PLATFORM, an X display (DISPLAY) or a
+// Wayland display (WAYLAND_DISPLAY, WAYLAND_SOCKET).
 bool DisplayNamed(int argc, char** argv);
 
-// Without a named display, says on standard error how to run the program and ends it with
-// status 1. `name` is the program's name.
+// The platforms Qt tries in turn, as it chooses them: the -platform option, or else
+// QT_QPA_PLATFORM, or else Wayland first where the session is one and X11 (xcb) after it.
+struct TQtPlatforms {
+    std::string list;                // as given: names and their arguments, separated by ';'
+    std::vector<std::string> names;  // lower case, without their arguments
+    std::string namedBy;             // "-platform" or "QT_QPA_PLATFORM"; empty for Qt's choice
+};
+TQtPlatforms QtPlatforms(int argc, char** argv);
+
+// Why no window can open: the display of each platform Qt would try cannot be reached. Nothing
+// when one of them can, or when one is a platform whose display only Qt can try. An X display
+// reached stays connected until LeaveTriedDisplays, for Qt to connect to it in the meantime.
+std::optional<std::string> DisplayFault(int argc, char** argv);
+
+// Once Qt has connected to its display: leaves the displays DisplayFault connected to.
+void LeaveTriedDisplays();
+
+// Without a display, or with none that can be reached, says so in one line on standard error and
+// ends the program with status 1. `name` is the program's name.
 void RequireDisplay(int argc, char** argv, std::string_view name);

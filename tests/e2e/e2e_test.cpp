@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QThread>
 
 #include "screen.h"
 #include "x_session.h"
@@ -38,6 +39,26 @@ TEST(EndToEnd, StartsInPlaceShootsWalksPausesAndCloses) {
 
     game.Close();
     EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+// Without a window manager, another client unmaps the window: the game pauses as when it is
+// hidden. Standing still, the player would be caught long before the window is mapped again;
+// the game is still paused then, and P resumes it until a monster ends it.
+TEST(EndToEnd, AWindowUnmappedFromOutsidePausesTheGame) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    TGame game(server);
+    ASSERT_TRUE(game.WaitForWindow());
+    game.Focus();
+    game.Unmap();
+    QThread::msleep(20000);
+    EXPECT_EQ(game.ShownWindows(), 0) << "the window was mapped again, or a box opened";
+    game.Map();
+    ASSERT_TRUE(game.WaitForWindows(1)) << "a monster caught the player while the window was unmapped";
+    EXPECT_TRUE(ShowsPaused(ScreenWhen(game, ShowsPaused))) << "no [paused] once mapped again";
+    game.Focus();
+    game.Xdotool({"key p"});
+    EXPECT_TRUE(game.WaitForReport(120000)) << "P did not resume the game";
 }
 
 // X11 repeats a held key as release and press pairs; only if the releases among them are

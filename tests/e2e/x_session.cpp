@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include "run_to_end.h"
@@ -43,7 +44,7 @@ std::optional<QString> TXServer::Run(const QString& program, const QStringList& 
     return RunToEnd(program, arguments, environment, patienceMs);
 }
 
-TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
+QProcessEnvironment DesktopEnvironment(const TXServer& server, const QString& locale) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
     for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "LANGUAGE",
@@ -51,8 +52,26 @@ TGame::TGame(const TXServer& server, const QString& locale) : server_(server) {
         environment.remove(QString::fromLatin1(variable));
     }
     environment.insert(QStringLiteral("LANG"), locale);
+    return environment;
+}
+
+QString UnusedXDisplay() {
+    for (int number = 500;; ++number) {
+        const QString n = QString::number(number);
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + n) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+            return QStringLiteral(":") + n;
+        }
+    }
+}
+
+TGame::TGame(const TXServer& server, const QString& locale)
+    : TGame(server, QStringList(), DesktopEnvironment(server, locale)) {}
+
+TGame::TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment)
+    : server_(server) {
     process_.setProcessEnvironment(environment);
-    process_.start(QStringLiteral(GAME_BINARY), QStringList());
+    process_.start(QStringLiteral(GAME_BINARY), arguments);
 }
 
 TGame::~TGame() {
@@ -159,6 +178,10 @@ QImage TGame::Screenshot() const {
     if (!server_.Run(QStringLiteral("scrot"), {QStringLiteral("--overwrite"), path})) return QImage();
     return QImage(path).copy(Geometry());
 }
+
+void TGame::Unmap() const { RunXdotool({QStringLiteral("windowunmap"), QStringLiteral("--sync"), window_}); }
+
+void TGame::Map() const { RunXdotool({QStringLiteral("windowmap"), QStringLiteral("--sync"), window_}); }
 
 void TGame::Close() const {
     Display* display = XOpenDisplay(server_.Display().toLatin1().constData());

@@ -4,10 +4,14 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
+
+// An X display that no server has now: a number far above those Xvfb takes when it chooses.
+QString UnusedXDisplay();
 
 // Xvfb on a display number of its own choosing, gone with the object.
 class TXServer {
@@ -27,11 +31,18 @@ private:
     QString display_;  // ":N" once the server is up
 };
 
+// The environment of a desktop on the server whose locale is `locale` (LANG), the other locale
+// settings and every other display cleared.
+QProcessEnvironment DesktopEnvironment(const TXServer& server, const QString& locale);
+
 // The game's process on the server, its main window once shown, and its report box.
 class TGame {
 public:
     // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
     explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"));
+    // The game started with these arguments in this environment, which may name the server or leave
+    // that to the arguments.
+    TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment);
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
@@ -56,6 +67,9 @@ public:
     void Xdotool(const QStringList& commands) const;
     // The client area as now shown on the screen.
     QImage Screenshot() const;
+    // Takes the window off the screen and puts it back, as a client other than the game may.
+    void Unmap() const;
+    void Map() const;
     // Closes the window as its close button does, through the window manager's protocol.
     void Close() const;
     // Waits for the program to end; its exit status, or nothing if it did not end normally.

@@ -12,6 +12,8 @@ debs=$WORK_DIR/deb
 prefix=usr
 app=circle-shooter
 appstream_id=example.circle_shooter.CircleShooter
+# The sizes of the hicolor theme at which the icon is installed as a picture beside its SVG.
+icon_sizes=(16 22 24 32 48 64 128 256)
 
 # Everything an install puts in the prefix, and nothing else.
 expected_files=(
@@ -25,6 +27,9 @@ expected_files=(
   "$DATADIR/metainfo/$appstream_id.metainfo.xml"
   "$MANDIR/man6/$app.6.gz"
 )
+for size in "${icon_sizes[@]}"; do
+  expected_files+=("$DATADIR/icons/hicolor/${size}x$size/apps/$app.png")
+done
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -89,6 +94,16 @@ check_install() {
   if [ -f "$icon" ]; then
     [ "$(xmllint --xpath 'local-name(/*)' "$icon" 2>&1)" = svg ] || fail "the icon is not a well-formed SVG document"
   fi
+  # Each picture is a PNG of the size its folder names, square, with an alpha channel for the
+  # rounded corners.
+  local size picture kind
+  for size in "${icon_sizes[@]}"; do
+    picture=$stage/$prefix/$DATADIR/icons/hicolor/${size}x$size/apps/$app.png
+    [ -f "$picture" ] || continue
+    kind=$(file -b "$picture")
+    [[ "$kind" == "PNG image data, $size x $size, "*RGBA* ]] ||
+      fail "the ${size}x$size icon is not a $size × $size PNG with alpha: $kind"
+  done
 
   if [ "$failures" -eq 0 ]; then
     touch "$stage/.installed"

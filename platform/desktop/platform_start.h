@@ -1,0 +1,20 @@
+// Qt's start of its platform, watched so that no display fault ends in Qt's abort.
+#pragma once
+
+#include <string_view>
+
+// Made before the Qt application: first ends the program with one line and status 1 where no
+// display is named or none can be reached (RequireDisplay). Then, until Started, holds Qt's
+// messages back, and should Qt fail to start its platform all the same (a platform it does not
+// have, or one only it can try), ends the program with one line naming that platform and status
+// 1, where Qt would abort and leave a core.
+class TPlatformStart {
+public:
+    TPlatformStart(int argc, char** argv, std::string_view name);
+    TPlatformStart(const TPlatformStart&) = delete;
+    TPlatformStart& operator=(const TPlatformStart&) = delete;
+
+    // Qt's platform has started: the displays tried are left, the messages held back go out as
+    // they would have, and Qt's messages go out directly again.
+    void Started();
+};

@@ -1,0 +1,125 @@
+// The built game started where no window can open: no display named, one that cannot be reached,
+// or a platform Qt does not have. Each ends in one line naming what failed and status 1, never in
+// Qt's abort. And a display that only Qt's own options name is the one the game opens on.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "x_session.h"
+
+namespace {
+
+// The system's environment with no display named in it and a runtime folder of its own, empty.
+QProcessEnvironment NoDisplayEnvironment(const QTemporaryDir& runtimeFolder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+        environment.remove(QString::fromLatin1(variable));
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    return environment;
+}
+
+struct TFaultCase {
+    const char* what;
+    QStringList environment;  // NAME=value
+    QStringList arguments;
+    QString line;  // a regular expression for the one line on standard error, without its end
+};
+
+TEST(DisplayFaults, EachEndsInOneLineNamingWhatFailedAndStatus1) {
+    QTemporaryDir runtimeFolder;
+    ASSERT_TRUE(runtimeFolder.isValid());
+    const QString unused = UnusedXDisplay();
+    const QString noX = QStringLiteral("no X display is named \\(DISPLAY is not set\\)");
+    const QString unknown = QStringLiteral(": Qt has no such platform plugin, or it failed to start");
+    const TFaultCase cases[] = {
+        {"nothing named", {}, {},
+         QStringLiteral("no display found; start the game in a desktop session, or set DISPLAY to an X "
+                        "server \\(for example DISPLAY=:0\\)")},
+        {"DISPLAY with no server", {QStringLiteral("DISPLAY=") + unused}, {},
+         QStringLiteral("cannot reach the X display %1 named by DISPLAY").arg(unused)},
+        {"-display with no server", {}, {QStringLiteral("-display"), unused},
+         QStringLiteral("cannot reach the X display %1 named by -display").arg(unused)},
+        {"--display with no server, DISPLAY set too",
+         {QStringLiteral("DISPLAY=:0")}, {QStringLiteral("--display"), unused},
+         QStringLiteral("cannot reach the X display %1 named by -display").arg(unused)},
+        {"WAYLAND_DISPLAY with no compositor", {QStringLiteral("WAYLAND_DISPLAY=wayland-dead")}, {},
+         QStringLiteral("cannot reach the Wayland display wayland-dead named by WAYLAND_DISPLAY: no "
+                        "compositor listens at %1/wayland-dead; %2")
+             .arg(QRegularExpression::escape(runtimeFolder.path()), noX)},
+        {"-platform wayland with no compositor", {}, {QStringLiteral("-platform"), QStringLiteral("wayland")},
+         QStringLiteral("cannot reach the Wayland display wayland-0 \\(WAYLAND_DISPLAY is not set\\): no "
+                        "compositor listens at %1/wayland-0")
+             .arg(QRegularExpression::escape(runtimeFolder.path()))},
+        {"QT_QPA_PLATFORM=xcb with no DISPLAY", {QStringLiteral("QT_QPA_PLATFORM=xcb")}, {}, noX},
+        {"QT_QPA_PLATFORM naming no platform", {QStringLiteral("QT_QPA_PLATFORM=nonsense")}, {},
+         QStringLiteral("cannot start the Qt platform \"nonsense\" named by QT_QPA_PLATFORM") + unknown},
+        {"-platform naming no platform", {}, {QStringLiteral("-platform"), QStringLiteral("nonsense")},
+         QStringLiteral("cannot start the Qt platform \"nonsense\" named by -platform") + unknown},
+    };
+    for (const TFaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcessEnvironment environment = NoDisplayEnvironment(runtimeFolder);
+        for (const QString& setting : c.environment) {
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        }
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(GAME_BINARY), c.arguments);
+        ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
+        // A normal exit: no signal, so no abort and no core dump.
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+        const QRegularExpression line(QStringLiteral("\\Acircle-shooter: ") + c.line + QStringLiteral("\n\\z"));
+        EXPECT_TRUE(line.match(errors).hasMatch()) << errors.toStdString();
+    }
+}
+
+// Qt's options name the display as well as the environment does: with DISPLAY unset the game
+// opens its window on the X server they name.
+TEST(DisplayFaults, QtsOwnOptionsNameTheDisplayToOpenOn) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    QProcessEnvironment environment = DesktopEnvironment(server, QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    const QString display = server.Display();
+    const QStringList commandLines[] = {
+        {QStringLiteral("-display"), display},
+        {QStringLiteral("--display"), display},
+        {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"), display},
+        {QStringLiteral("--platform"), QStringLiteral("xcb"), QStringLiteral("--display"), display},
+    };
+    for (const QStringList& arguments : commandLines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        TGame game(server, arguments, environment);
+        ASSERT_TRUE(game.WaitForWindow()) << game.ErrorOutput().toStdString();
+        EXPECT_EQ(game.Geometry(), QRect(293, 105, 600, 400));
+    }
+}
+
+// The game tries the X display before Qt connects to it. An X server resets itself when its last
+// client leaves and refuses connections meanwhile, so on a server with no other client (Xvfb
+// with the game alone, as under xvfb-run) that try must not leave before Qt is connected. A start
+// that goes wrong ends within a second with status 1; one in a dozen did when it left.
+TEST(DisplayFaults, AnXServerWithNoOtherClientIsReachedAtEveryStart) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    const QProcessEnvironment environment = DesktopEnvironment(server, QStringLiteral("C.UTF-8"));
+    for (int start = 1; start <= 20; ++start) {
+        SCOPED_TRACE(start);
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(GAME_BINARY), QStringList());
+        ASSERT_TRUE(game.waitForStarted(10000));
+        EXPECT_FALSE(game.waitForFinished(1000)) << game.readAllStandardError().toStdString();
+        game.kill();
+        game.waitForFinished(10000);
+    }
+}
+
+}  // namespace
