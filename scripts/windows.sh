@@ -57,7 +57,7 @@ fetch_qt_source() {
 
 build_qt() {
   [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
-  echo "Building Qt $qt_version for Windows into $qt_prefix once (about 12 minutes)"
+  echo "Building Qt $qt_version for Windows into $qt_prefix once (about 10 minutes)"
   local work=$cache/qt6-windows-build
   rm -rf "$work" && mkdir -p "$work"
   fetch_qt_source "$work"
@@ -121,9 +121,13 @@ start_wine() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
   xvfb=$!
   trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
-  while [ ! -s "$display_file" ]; do sleep 0.1; done
+  while [ ! -s "$display_file" ]; do
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+  done
   export DISPLAY=:$(<"$display_file")
   "$wineserver" -k 2>/dev/null || true  # one left by an earlier run knows another display
+  mkdir -p "$WINEPREFIX"                 # the first program below fills it
   "$wineserver" -p
   "$wine" cmd /c exit >/dev/null 2>&1
   "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -139,4 +143,4 @@ start_wine
 # The programs list their tests once before the suite runs, rather than many at once.
 ctest --test-dir "$build_dir" -N >/dev/null
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
-echo "For Windows: $build_dir/$(basename "$(ls "$build_dir"/circle-shooter-*-win64.zip)") and the installer beside it"
+echo "For Windows: the zip and the installer in $build_dir (circle-shooter-*-win64.zip and .exe)"
