@@ -140,7 +140,9 @@ build_game
 # The zip and the installer first: the suite installs and uninstalls the game with it.
 (cd "$build_dir" && cpack >/dev/null)
 start_wine
-# The programs list their tests once before the suite runs, rather than many at once.
+# The programs list their tests once before the suite runs, rather than many at once; and half
+# as many run at once as the jobs of a build, since Wine's programs start slowly on a busy machine
+# and the timer tests run late.
 ctest --test-dir "$build_dir" -N >/dev/null
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+ctest --test-dir "$build_dir" --output-on-failure -j $(((jobs + 1) / 2))
 echo "For Windows: the zip and the installer in $build_dir (circle-shooter-*-win64.zip and .exe)"

@@ -14,8 +14,9 @@ nl=$'\n'
 usage="Usage: circle-shooter \\[options\\]${nl}.*-h, --help .*-v, --version .*-platform"
 help="^${usage}.*${nl}Controls:${nl}.*W, A, S, D .*mouse .*left button .*Space, held 1\\.5 s .*P, Escape, Pause .*F1 "
 mistake() { printf '^circle-shooter: %s\n%s' "$1" "$usage"; }
-# A run that is still going after this long has started the game, which ends only when closed.
-started=124 runs_for=2
+# A run that is still going after this long has started the game, which ends only when closed;
+# a program under Wine takes longer to start (RUNS_FOR).
+started=124 runs_for=${RUNS_FOR:-2}
 
 # Arguments (split at spaces), extra environment, exit status, and extended regular expressions
 # that standard output and standard error must match as a whole text ("^$": empty).
