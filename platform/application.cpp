@@ -12,7 +12,7 @@ QString ToQString(std::string_view text) {
 
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
     : platformStart_(argc, argv, name), qtApplication_(argc, argv),
-      translations_(name, CatalogueFolder(name)) {
+      translations_(name, QString::fromLatin1(BuiltInCatalogues)) {
     platformStart_.Started();
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.

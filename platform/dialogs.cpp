@@ -1,6 +1,7 @@
 // The program's two modal boxes: the error dialog with Yes and No, and the plain message box.
 #include "platform/dialogs.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,13 +15,30 @@ QString DialogText(std::string_view text) {
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// The error dialog answers Y and N, alone or with Alt, in every language, beside its buttons' own
+// accelerators: a player on a Latin keyboard layout can answer Cyrillic buttons too.
+class TErrorDialog final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plainOrAlt = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        if (plainOrAlt && (event->key() == Qt::Key_Y || event->key() == Qt::Key_N)) {
+            button(event->key() == Qt::Key_Y ? QMessageBox::Yes : QMessageBox::No)->animateClick();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
 // Each box is made once, at its first showing, when the application and its translations of the
 // standard buttons are in place; it is kept as a child of its owner and shown again every time.
 QMessageBox& ErrorDialogOf(TForm& owner) {
     const QString name = QStringLiteral("errorDialog");
     if (auto* kept = owner.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QString(),
-                                QMessageBox::Yes | QMessageBox::No, &owner);
+    auto* box = new TErrorDialog(QMessageBox::Critical, QStringLiteral("Error"), QString(),
+                                 QMessageBox::Yes | QMessageBox::No, &owner);
     box->setObjectName(name);
     box->setTextFormat(Qt::PlainText);
     // Without an escape button of its own the box would take No for closing; a hidden one

@@ -15,7 +15,8 @@ enum class TModalResult {
 // while the owner's own keyboard and mouse events are held back. Texts are UTF-8; a CR LF ends
 // a line.
 
-// Caption "Error", the error icon, the text, and the buttons Yes and No.
+// Caption "Error", the error icon, the text, and the buttons Yes and No, which Y and N answer
+// in every language besides their accelerators.
 TModalResult ShowErrorDialog(TForm& owner, std::string_view text);
 // The caption, the text and an OK button.
 void ShowMessageBox(TForm& owner, std::string_view caption, std::string_view text);

@@ -2,5 +2,8 @@
 # Configures and builds the project in build/ (Release with debug info); extra args go to cmake --build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A new build folder gets Ninja; one made before keeps its own generator, which cmake cannot change.
+generator=(-G Ninja)
+[ ! -f build/CMakeCache.txt ] || generator=()
+cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build "$@"

@@ -38,7 +38,7 @@ shown_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | w
 for attempt in $(seq 20); do
   "$game" 2>/dev/null &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1)
+  window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | sed -n 1p)
   xdotool windowfocus --sync "$window"
   # A few shots around the field while the first waves walk in.
   xdotool mousemove --window "$window" 420 120 click 1 sleep 0.6 \

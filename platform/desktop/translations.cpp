@@ -1,8 +1,8 @@
 // The catalogues of the player's language, the game's own and Qt's, installed for the application.
 #include "platform/desktop/translations.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -10,11 +10,24 @@ namespace {
 
 const QTranslator* installedGameCatalogue = nullptr;
 
+// Qt expands every entry of LANGUAGE into several tags, so that a list of thousands would hold
+// the window back for seconds; a desktop names its few languages first.
+constexpr qsizetype ConsideredLanguages = 8;
+
+// Cuts LANGUAGE to its first entries before Qt reads the list, once, for the whole program.
+void ConsiderFirstLanguagesOnly() {
+    const QByteArrayList entries = qgetenv("LANGUAGE").split(':');
+    if (entries.size() > ConsideredLanguages) {
+        qputenv("LANGUAGE", entries.first(ConsideredLanguages).join(':'));
+    }
+}
+
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLocale TextLanguage(const QString& name, const QString& folder) {
+std::optional<QLocale> TextLanguage(const QString& name, const QString& folder) {
+    ConsiderFirstLanguagesOnly();
     QTranslator probe;
     for (const QString& tag : QLocale::system().uiLanguages()) {
         const QLocale language(tag);
@@ -22,21 +35,22 @@ QLocale TextLanguage(const QString& name, const QString& folder) {
             return language;
         }
     }
-    return QLocale(QLocale::Russian);
+    return std::nullopt;
 }
 
 }  // namespace
 
 TTranslations::TTranslations(std::string_view name, const QString& folder) {
     const QString catalogue = ToQString(name);
-    const QLocale language = TextLanguage(catalogue, folder);
+    const std::optional<QLocale> language = TextLanguage(catalogue, folder);
+    if (!language) return;
     // Qt's first: the game's catalogue, installed last and so asked first, may word Qt's texts
-    // its own way.
-    if (qt_.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+    // its own way. Qt's catalogues are part of Qt's installation, read from its own folder.
+    if (qt_.load(*language, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qt_);
     }
-    if (game_.load(language, catalogue, QStringLiteral("_"), folder)) {
+    if (game_.load(*language, catalogue, QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(&game_);
         installedGameCatalogue = &game_;
     }
@@ -55,10 +69,4 @@ std::optional<QString> TTranslations::GameText(const char* context, const char* 
     }
     // The application's look-up fills in %n; the game's catalogue, installed last, answers it.
     return QCoreApplication::translate(context, source, nullptr, n);
-}
-
-QString CatalogueFolder(std::string_view name) {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
-                           QStringLiteral(INSTALL_DATADIR "/") + ToQString(name) +
-                           QStringLiteral("/translations"));
 }

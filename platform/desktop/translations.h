@@ -6,14 +6,18 @@
 #include <optional>
 #include <string_view>
 
+// The folder of the catalogues built into the program as Qt resources.
+inline constexpr char BuiltInCatalogues[] = ":/translations";
+
 class TTranslations {
 public:
     // Picks the language of the game's texts: the first of the user's interface languages, as Qt
     // reads them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, that is Russian, the language the
-    // texts are written in, or that `folder` holds the catalogue `<name>_<language>.qm` for;
-    // Russian when none is. Installs the game's catalogue and Qt's own (qtbase) for that language,
-    // so that the boxes' buttons speak the language of their texts. A missing or unreadable
-    // catalogue is left out without a word.
+    // texts are written in, or that `folder` holds the catalogue `<name>_<language>.qm` for. Only
+    // the first few entries of LANGUAGE count. Installs the game's catalogue and Qt's own (qtbase)
+    // for that language, so that the boxes' buttons speak the language of their texts. With no
+    // such language the texts stay Russian and the buttons keep Qt's own captions, "Yes", "No"
+    // and "OK". A missing or unreadable catalogue is left out without a word.
     TTranslations(std::string_view name, const QString& folder);
     ~TTranslations();  // removes them again
     TTranslations(const TTranslations&) = delete;
@@ -27,7 +31,3 @@ private:
     QTranslator qt_;
     QTranslator game_;
 };
-
-// Where the program `name` finds its catalogues: `<prefix>/share/<name>/translations` for a
-// program in `<prefix>/bin` or `<prefix>/games`. The build tree is laid out the same way.
-QString CatalogueFolder(std::string_view name);

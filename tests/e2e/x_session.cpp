@@ -68,10 +68,11 @@ QString UnusedXDisplay() {
 TGame::TGame(const TXServer& server, const QString& locale)
     : TGame(server, QStringList(), DesktopEnvironment(server, locale)) {}
 
-TGame::TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment)
+TGame::TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment,
+             const QString& binary)
     : server_(server) {
     process_.setProcessEnvironment(environment);
-    process_.start(QStringLiteral(GAME_BINARY), arguments);
+    process_.start(binary, arguments);
 }
 
 TGame::~TGame() {

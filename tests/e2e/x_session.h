@@ -41,8 +41,9 @@ public:
     // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
     explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"));
     // The game started with these arguments in this environment, which may name the server or leave
-    // that to the arguments.
-    TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment);
+    // that to the arguments; `binary` is the built game or a copy of it.
+    TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment,
+          const QString& binary = QStringLiteral(GAME_BINARY));
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;

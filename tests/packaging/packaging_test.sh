@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and builds the .deb, then checks and validates what they hold.
-# Usage: packaging_test.sh install|desktop-entry|metainfo|manual-page|deb|lintian|hardening|version;
+# Usage: packaging_test.sh plain-install|install|desktop-entry|metainfo|manual-page|deb|lintian|hardening|version|uninstall;
 # the settings come from the environment (see CMakeLists.txt beside this file).
 set -euo pipefail
+# Output is matched once captured: under pipefail, a grep -q that leaves a pipe at its first match
+# would fail the pipeline through the writer's SIGPIPE.
 
 : "${SOURCE_DIR:?}" "${BUILD_DIR:?}" "${WORK_DIR:?}" "${CONFIG?}" "${VERSION:?}" "${GAMESDIR:?}" "${DATADIR:?}"
 : "${MANDIR:?}" "${HARDENED:?}" "${CMAKE:?}" "${CPACK:?}" "${GAME_BINARY?}"
 
 stage=$WORK_DIR/stage
+plain=$WORK_DIR/plain-prefix
 debs=$WORK_DIR/deb
 prefix=usr
 app=circle-shooter
@@ -19,8 +22,6 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 expected_files=(
   "$GAMESDIR/$app"
   "$DATADIR/applications/$app.desktop"
-  "$DATADIR/$app/translations/${app}_en.qm"
-  "$DATADIR/$app/translations/${app}_ru.qm"
   "$DATADIR/doc/$app/changelog.gz"
   "$DATADIR/doc/$app/copyright"
   "$DATADIR/icons/hicolor/scalable/apps/$app.svg"
@@ -86,7 +87,7 @@ check_install() {
   local binary=$stage/$prefix/$GAMESDIR/$app
   if [ -f "$binary" ]; then
     [ -x "$binary" ] || fail "$GAMESDIR/$app is not executable"
-    file -b "$binary" | grep -q '^ELF .* executable' || fail "$GAMESDIR/$app is not an ELF executable: $(file -b "$binary")"
+    grep -q '^ELF .* executable' <<<"$(file -b "$binary")" || fail "$GAMESDIR/$app is not an ELF executable: $(file -b "$binary")"
     ! ldd "$binary" | grep 'not found' || fail "the installed binary needs libraries that are not installed"
   fi
 
@@ -108,6 +109,54 @@ check_install() {
   if [ "$failures" -eq 0 ]; then
     touch "$stage/.installed"
   fi
+  finish
+}
+
+# A plain install into a prefix that holds another program's file and an empty folder already; the
+# uninstall, run after the package and its checks, must leave both and remove the rest.
+foreign_file=share/other-program/notes
+foreign_folder=share/applications
+# A file of the install that another package replaces later: no longer the game's own.
+replaced_file=$DATADIR/doc/$app/copyright
+check_plain_install() {
+  rm -rf "$plain"
+  mkdir -p "$plain/$(dirname "$foreign_file")" "$plain/$foreign_folder"
+  echo "another program's" >"$plain/$foreign_file"
+  "$CMAKE" --install "$BUILD_DIR" --prefix "$plain" ${CONFIG:+--config "$CONFIG"} >/dev/null
+  local file
+  for file in "${expected_files[@]}"; do
+    [ -f "$plain/$file" ] || fail "the plain install did not write $file"
+  done
+  echo "another package's" >"$plain/$replaced_file"
+  finish
+}
+
+check_uninstall() {
+  [ -d "$plain" ] || { echo "FAIL: no plain install in $plain (the plain-install test failed)" >&2; exit 1; }
+  # The installs since, staged and cpack's, wrote build/install_manifest.txt; what it names, and the
+  # trees of the stage and the package, stay as they are.
+  local before=$WORK_DIR/before-uninstall after=$WORK_DIR/after-uninstall
+  list_kept() {
+    { xargs -d '\n' -r ls -d -- <"$BUILD_DIR/install_manifest.txt" 2>/dev/null || true
+      find "$stage" "$debs" 2>/dev/null || true; } | sort
+  }
+  list_kept >"$before"
+  "$CMAKE" -D PREFIX="$plain" -P "$BUILD_DIR/uninstall.cmake" >"$WORK_DIR/uninstall.log" ||
+    { cat "$WORK_DIR/uninstall.log" >&2; fail "the uninstall failed"; }
+  list_kept >"$after"
+  same_list "$before" "$after" before after || fail "the uninstall removed files it did not install"
+
+  # Only the other program's file and folder are left, and the replaced file with its folders.
+  printf '%s\n' "$foreign_file" "$(dirname "$foreign_file")" "$foreign_folder" share \
+    "$replaced_file" "$(dirname "$replaced_file")" "$(dirname "$(dirname "$replaced_file")")" | sort -u >"$WORK_DIR/expected-left"
+  (cd "$plain" && find . -mindepth 1 -printf '%P\n' | sort) >"$WORK_DIR/left"
+  same_list "$WORK_DIR/expected-left" "$WORK_DIR/left" expected left ||
+    fail "the uninstall left other files or folders in the prefix than the other program's and the replaced one"
+  grep -qx "another package's" "$plain/$replaced_file" || fail "the uninstall changed a file another package replaced"
+  # The staged installs and cpack's recorded nothing of their own.
+  ! grep -lx "prefix /$prefix" "$BUILD_DIR"/install-manifests/*.txt 2>/dev/null ||
+    fail "a staged or packaging install recorded a manifest for /$prefix"
+  [ "$failures" -ne 0 ] || rm -rf "$plain"
   finish
 }
 
@@ -230,13 +279,13 @@ check_deb() {
   for package in libqt6widgets6 libstdc++6 fonts-comic-neue fonts-dejavu-core qt6-qpa-plugins; do
     grep -qx "$package" "$WORK_DIR/depends" || fail "Depends lacks $package: $(dpkg-deb -f "$deb" Depends)"
   done
-  dpkg-deb -f "$deb" Recommends | depends_groups | grep -qx qt6-wayland ||
+  grep -qx qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends | depends_groups)" ||
     fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
   # This machine runs the game, so each dependency must be met by a package installed here.
   while read -r group; do
     installed=no
     for package in $group; do
-      if dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      if grep -q 'install ok installed' <<<"$(dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null)"; then
         installed=yes
       fi
     done
@@ -260,7 +309,7 @@ check_deb() {
   [ -z "$sections" ] || fail "the packaged binary is not stripped: it has $sections"
   case "$CONFIG" in
     Debug | RelWithDebInfo)
-      readelf -SW "$GAME_BINARY" | grep -q ' \.debug_info ' || fail "the $CONFIG build of the game has no debug information" ;;
+      grep -q ' \.debug_info ' <<<"$(readelf -SW "$GAME_BINARY")" || fail "the $CONFIG build of the game has no debug information" ;;
   esac
 
   if [ "$failures" -eq 0 ]; then
@@ -323,6 +372,7 @@ VERSIONS
 }
 
 case "${1:-}" in
+  plain-install) check_plain_install ;;
   install) need_tool file file; need_tool xmllint libxml2-utils; check_install ;;
   desktop-entry) need_tool desktop-file-validate desktop-file-utils; check_desktop_entry ;;
   metainfo) need_tool appstreamcli appstream; need_tool xmllint libxml2-utils; check_metainfo ;;
@@ -331,5 +381,6 @@ case "${1:-}" in
   lintian) need_tool lintian lintian; check_lintian ;;
   hardening) need_tool hardening-check devscripts; check_hardening ;;
   version) need_tool xmllint libxml2-utils; need_tool dpkg-parsechangelog dpkg-dev; check_version ;;
-  *) echo "usage: $0 install|desktop-entry|metainfo|manual-page|deb|lintian|hardening|version" >&2; exit 2 ;;
+  uninstall) check_uninstall ;;
+  *) echo "usage: $0 plain-install|install|desktop-entry|metainfo|manual-page|deb|lintian|hardening|version|uninstall" >&2; exit 2 ;;
 esac

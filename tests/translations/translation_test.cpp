@@ -1,5 +1,5 @@
 // The caption, the help box and the report in the language of the desktop, the boxes' buttons
-// in the same language with working accelerators, and Russian when the catalogue is unusable.
+// and the keys that answer them, and Russian texts when the catalogue is unusable.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,7 +7,9 @@
 #include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game_window.h"
@@ -15,6 +17,9 @@
 #include "platform/dialogs.h"
 #include "platform/desktop/translations.h"
 #include "window/translated_texts.h"
+
+// Texts in failure messages as texts.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -24,9 +29,32 @@ bool EnglishExpected() {
     return language == "en";
 }
 
+// A setting of the desktop's row in the table (CMakeLists.txt beside this file).
+QString Expected(const char* variable) {
+    const QString value = qEnvironmentVariable(variable);
+    EXPECT_FALSE(value.isEmpty()) << variable << " is not set";
+    return value;
+}
+
+// The keys a row names for a button, each as QKeySequence names it.
+std::vector<QKeyCombination> ExpectedKeys(const char* variable) {
+    std::vector<QKeyCombination> keys;
+    for (const QString& name : Expected(variable).split(' ', Qt::SkipEmptyParts)) {
+        const QKeySequence key = QKeySequence::fromString(name);
+        EXPECT_EQ(key.count(), 1) << variable << " names '" << name.toStdString() << "'";
+        keys.push_back(key[0]);
+    }
+    return keys;
+}
+
+// The buttons of the boxes on this desktop.
+struct TButtons {
+    QString yes = Expected("YES"), no = Expected("NO"), ok = Expected("OK");
+};
+
 // What one language shows; box texts end their lines with LF, as the boxes show them.
 struct TTexts {
-    QString caption, helpCaption, help, yes, no, ok;
+    QString caption, helpCaption, help;
 };
 
 const TTexts Russian{
@@ -39,8 +67,7 @@ const TTexts Russian{
                    "=====Клавиши:=====\n"
                    "WASD - движение\n"
                    "ДЕРЖАТЬ пробел- перезарядка\n"
-                   "Escape,P- пауза"),
-    QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("ОК")};
+                   "Escape,P- пауза")};
 
 const TTexts English{
     QStringLiteral("Circle Shooter"),
@@ -52,8 +79,7 @@ const TTexts English{
                    "=====Keys:=====\n"
                    "WASD - walking\n"
                    "HOLD space- reloading\n"
-                   "Escape,P- pause"),
-    QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("OK")};
+                   "Escape,P- pause")};
 
 struct TReportCase {
     std::int32_t kills, shots, percent;
@@ -83,9 +109,10 @@ struct TInstalledCatalogues {
 // The window with the built catalogues, in the desktop language of this run.
 class DesktopLanguage : public TInstalledCatalogues, public GameWindow {
 protected:
-    DesktopLanguage() : TInstalledCatalogues(QStringLiteral(CATALOGUE_FOLDER)) {}
+    DesktopLanguage() : TInstalledCatalogues(QString::fromLatin1(BuiltInCatalogues)) {}
     const bool english = EnglishExpected();
     const TTexts& expected = english ? English : Russian;
+    const TButtons buttons;
 };
 
 // The report the rules open when a monster catches the player after `kills` from `shots`.
@@ -120,7 +147,7 @@ TEST_F(DesktopLanguage, CaptionAndHelpBox) {
     QTest::keyClick(window, Qt::Key_F1);
     EXPECT_EQ(caption, expected.helpCaption);
     EXPECT_EQ(text, expected.help);
-    EXPECT_EQ(ok, expected.ok);
+    EXPECT_EQ(ok, buttons.ok);
 }
 
 TEST_F(DesktopLanguage, ReportWithItsNumbersAndButtons) {
@@ -128,8 +155,8 @@ TEST_F(DesktopLanguage, ReportWithItsNumbersAndButtons) {
         SCOPED_TRACE(c.kills);
         const TShownReport shown = CatchPlayer(*form, c.kills, c.shots);
         EXPECT_EQ(shown.text, QString::fromUtf8(english ? c.english : c.russian));
-        EXPECT_EQ(shown.yes, expected.yes);
-        EXPECT_EQ(shown.no, expected.no);
+        EXPECT_EQ(shown.yes, buttons.yes);
+        EXPECT_EQ(shown.no, buttons.no);
         // The catalogues know the report by the rules' own words.
         const QString filled = QString::fromUtf8(ReportSource)
                                    .replace(QStringLiteral("%n"), QString::number(c.kills))
@@ -139,37 +166,54 @@ TEST_F(DesktopLanguage, ReportWithItsNumbersAndButtons) {
     }
 }
 
-// A button's accelerator letter, alone as a message box takes it or with Alt, answers the box.
-TEST_F(DesktopLanguage, AcceleratorsOfTheReportsButtonsAnswerIt) {
+// Presses `key` in the open box, where the keyboard's focus is, as a player types it. Keys reach
+// only the active window, and a button's accelerator answers only there.
+void Press(QMessageBox& box, QKeyCombination key) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+    QWidget* focused = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+    // A letter carries its text, Cyrillic ones too, which keyClick cannot give.
+    const QChar letter(static_cast<char16_t>(key.key()));
+    const QString text = letter.isLetter() ? QString(letter).toLower() : QString();
+    QTest::sendKeyEvent(QTest::Click, focused, key.key(), text, key.keyboardModifiers());
+}
+
+// Whether `key` closes the box that opens next; one it leaves open is closed so as not to hang.
+void PressWhenBoxOpens(QKeyCombination key, bool* closed) {
+    WhenBoxOpens([key, closed](QMessageBox& box) {
+        Press(box, key);
+        // A button clicks itself a moment later.
+        *closed = QTest::qWaitFor([&] { return !box.isVisible(); }, 2000);
+        if (!*closed) box.close();
+    });
+}
+
+TEST_F(DesktopLanguage, TheKeysOfTheTableAnswerTheBoxes) {
     const struct {
-        const char* what;
-        QMessageBox::StandardButton button;
-        Qt::KeyboardModifiers modifiers;
-        TModalResult expected;
-    } cases[] = {
-        {"Yes's letter", QMessageBox::Yes, Qt::NoModifier, TModalResult::mrYes},
-        {"No's letter", QMessageBox::No, Qt::NoModifier, TModalResult::mrNo},
-        {"Alt and Yes's letter", QMessageBox::Yes, Qt::AltModifier, TModalResult::mrYes},
-        {"Alt and No's letter", QMessageBox::No, Qt::AltModifier, TModalResult::mrNo},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WhenBoxOpens([&](QMessageBox& box) {
-            const QKeySequence accelerator = QKeySequence::mnemonic(box.button(c.button)->text());
-            ASSERT_FALSE(accelerator.isEmpty()) << box.button(c.button)->text().toStdString();
-            const Qt::Key key = accelerator[0].key();  // Cyrillic letters have no ASCII for keyClick
-            QTest::sendKeyEvent(QTest::Click, &box, key, QString(QChar(key)).toLower(), c.modifiers);
-            // A button clicks itself a moment later; unanswered, the box is closed so as not to hang.
-            if (!QTest::qWaitFor([&] { return !box.isVisible(); }, 2000)) box.close();
-        });
-        EXPECT_EQ(ShowErrorDialog(*form, "text"), c.expected);
+        const char* keys;
+        TModalResult answer;
+    } reportCases[] = {{"YES_KEYS", TModalResult::mrYes}, {"NO_KEYS", TModalResult::mrNo}};
+    for (const auto& c : reportCases) {
+        for (const QKeyCombination key : ExpectedKeys(c.keys)) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            bool closed = false;
+            PressWhenBoxOpens(key, &closed);
+            EXPECT_EQ(ShowErrorDialog(*form, "text"), c.answer);
+            EXPECT_TRUE(closed);
+        }
+    }
+    for (const QKeyCombination key : ExpectedKeys("OK_KEYS")) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        bool closed = false;
+        PressWhenBoxOpens(key, &closed);
+        ShowMessageBox(*form, "caption", "text");
+        EXPECT_TRUE(closed) << "the help box stayed open";
     }
 }
 
 // A catalogue folder with the English catalogue only.
 struct TEnglishOnlyFolder {
     TEnglishOnlyFolder() {
-        EXPECT_TRUE(QFile::copy(QStringLiteral(CATALOGUE_FOLDER "/circle-shooter_en.qm"),
+        EXPECT_TRUE(QFile::copy(QString::fromLatin1(BuiltInCatalogues) + QStringLiteral("/circle-shooter_en.qm"),
                                 folder.filePath(QStringLiteral("circle-shooter_en.qm"))));
     }
     QTemporaryDir folder;
@@ -200,12 +244,13 @@ protected:
     UnusableCatalogue() : TInstalledCatalogues(folder.path()) {}
 };
 
-// On every desktop of the table, English ones included, the game then starts in Russian.
+// On every desktop of the table, English ones included, the game then starts in Russian, with the
+// buttons of the table: English where the desktop's language is not Russian.
 TEST_F(UnusableCatalogue, LeavesTheGameRussian) {
     EXPECT_EQ(form->windowTitle(), Russian.caption);
     const TShownReport shown = CatchPlayer(*form, 1, 8);
     EXPECT_EQ(shown.text, QString::fromUtf8(ReportCases[1].russian));
-    EXPECT_EQ(shown.yes, Russian.yes);
+    EXPECT_EQ(shown.yes, TButtons().yes);
     EXPECT_EQ(QString::fromStdString(TranslatedHelp(HelpText)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
               Russian.help);
 }
