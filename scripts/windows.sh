@@ -127,6 +127,7 @@ start_wine() {
   done
   export DISPLAY=:$(<"$display_file")
   "$wineserver" -k 2>/dev/null || true  # one left by an earlier run knows another display
+  rm -rf "$WINEPREFIX"                   # afresh, with nothing left by an earlier run
   mkdir -p "$WINEPREFIX"                 # the first program below fills it
   "$wineserver" -p
   "$wine" cmd /c exit >/dev/null 2>&1
