@@ -1,7 +1,7 @@
 // What each system does its own way, behind one set of calls: CMake builds, for each, either the
 // system's own source (linux/, x11/, wayland/, windows/) or the portable one on Qt alone (qt/).
-// The key codes (platform/keys.h), the display check (platform/desktop/display.h) and the way
-// pictures go to the screen (platform/form.cpp) are chosen the same way.
+// The key codes (platform/keys.h), the display check (platform/desktop/platform_start.h) and
+// the way pictures go to the screen (platform/form.cpp) are chosen the same way.
 #pragma once
 
 #include <chrono>
@@ -15,7 +15,8 @@ using TTimerClock = std::chrono::steady_clock;
 
 // Wakes the event loop at a deadline on the monotonic clock, never before it: the way a timer's
 // events come. Arming it again, or disarming it, replaces the deadline before, so an expiry that
-// the loop has not seen yet never arrives afterwards. Nothing is allocated while it runs.
+// the loop has not seen yet never arrives afterwards. Linux's allocates nothing while it runs;
+// the portable one allocates at every start, as Qt's timers do.
 class TAlarm {
 public:
     virtual ~TAlarm() = default;
