@@ -2,9 +2,7 @@
 #include "platform/application.h"
 
 #include "platform/desktop/box_copy.h"
-#include "platform/x11/key_repeat.h"
-#include "platform/x11/modal_close.h"
-#include "platform/wayland/exit.h"
+#include "platform/system.h"
 
 namespace {
 QString ToQString(std::string_view text) {
@@ -19,12 +17,11 @@ TApplication::TApplication(int& argc, char** argv, std::string_view name)
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));
-    RepeatHeldKeysAsPressesOnly(qtApplication_);
-    CloseBlockedWindowsOnRequest(qtApplication_);
+    AdaptToSystem(qtApplication_);
     CopyMessageBoxesOnRequest(qtApplication_);
 }
 
-TApplication::~TApplication() { EndBeforeWaylandTeardown(status_); }
+TApplication::~TApplication() { EndProgram(status_); }
 
 int TApplication::Run() {
     if (mainForm_) mainForm_->show();

@@ -1,36 +1,7 @@
 // A periodic timer on the event loop that keeps its average rate exactly.
 #include "platform/timer.h"
 
-#include <sys/timerfd.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-int CreateTimerDescriptor() {
-    const int descriptor = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (descriptor < 0) {
-        std::perror("timerfd_create");
-        std::abort();  // without a timer the game cannot run at all
-    }
-    return descriptor;
-}
-
-// steady_clock is CLOCK_MONOTONIC on Linux, so its time points are the timerfd's absolute times.
-itimerspec AbsoluteExpiry(TTimerClock::time_point at) {
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch());
-    itimerspec expiry{};
-    expiry.it_value.tv_sec = static_cast<time_t>(sinceEpoch.count() / 1'000'000'000);
-    expiry.it_value.tv_nsec = static_cast<long>(sinceEpoch.count() % 1'000'000'000);
-    // A zero time would disarm the timer; the clock's epoch is long past.
-    if (expiry.it_value.tv_sec == 0 && expiry.it_value.tv_nsec == 0) expiry.it_value.tv_nsec = 1;
-    return expiry;
-}
-
-}  // namespace
 
 TTimerClock::time_point NextDeadline(TTimerClock::time_point due, TTimerClock::time_point now,
                                      std::chrono::milliseconds interval) {
@@ -45,18 +16,11 @@ TTimerClock::time_point NextBeat(TTimerClock::time_point due, TTimerClock::time_
     return due + ((now - due) / period + 1) * period;
 }
 
-// Qt's own timers wait in whole milliseconds, so an event is up to a millisecond late on top of
-// what the machine adds; a timerfd expires at the absolute nanosecond deadline, and neither an
-// expiry nor a new deadline allocates anything.
-TTimer::TTimer()
-    : descriptor_(CreateTimerDescriptor()), notifier_(descriptor_, QSocketNotifier::Read) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Expired(); });
-}
+// Each event is aimed at an absolute deadline on the monotonic clock, so that the time the
+// system takes to wake the loop is not added to the next interval.
+TTimer::TTimer() : alarm_(MakeAlarm([this] { Expired(); })) {}
 
-TTimer::~TTimer() {
-    notifier_.setEnabled(false);
-    close(descriptor_);
-}
+TTimer::~TTimer() = default;
 
 void TTimer::SetInterval(std::int32_t milliseconds) {
     if (milliseconds == interval_) return;
@@ -70,14 +34,14 @@ void TTimer::SetEnabled(bool enabled) {
     if (enabled_) {
         Start();
     } else {
-        Disarm();
+        alarm_->Disarm();
     }
 }
 
 void TTimer::Hold() {
     if (held_) return;
     held_ = true;
-    Disarm();
+    alarm_->Disarm();
 }
 
 void TTimer::Resume() {
@@ -94,10 +58,6 @@ void TTimer::Start() {
 }
 
 void TTimer::Expired() {
-    // Setting a new expiry clears the count of the old one, so a timer switched off, or off and
-    // on again, after it expired and before the loop saw it has nothing to read here.
-    std::uint64_t expirations = 0;
-    if (read(descriptor_, &expirations, sizeof expirations) != sizeof expirations) return;
     // The next event is aimed before the handler runs, so that a handler which switches the
     // timer (off, or off and on again) has the last word.
     due_ = NextDeadline(due_, TTimerClock::now(), std::chrono::milliseconds(interval_));
@@ -106,13 +66,5 @@ void TTimer::Expired() {
 }
 
 void TTimer::Arm() {
-    if (held_) return;
-    // A deadline already past expires at once: the event is due now.
-    const itimerspec expiry = AbsoluteExpiry(due_);
-    timerfd_settime(descriptor_, TFD_TIMER_ABSTIME, &expiry, nullptr);
-}
-
-void TTimer::Disarm() {
-    const itimerspec never{};
-    timerfd_settime(descriptor_, 0, &never, nullptr);
+    if (!held_) alarm_->Arm(due_);
 }

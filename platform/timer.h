@@ -1,13 +1,12 @@
 // A periodic timer on the event loop that keeps its average rate exactly.
 #pragma once
 
-#include <QSocketNotifier>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
-// The monotonic clock, whose time points a timer's deadlines are set in.
-using TTimerClock = std::chrono::steady_clock;
+#include "platform/system.h"
 
 // After a stall, the late event is followed at once by at most this many more, so that three
 // come back to back; then the timer takes up its beat again.
@@ -51,12 +50,10 @@ private:
     void Start();
     void Expired();
     void Arm();
-    void Disarm();
 
     std::int32_t interval_ = 1000;
     bool enabled_ = false;
     bool held_ = false;
-    TTimerClock::time_point due_;  // when the next event is due
-    int descriptor_;               // a timerfd on the monotonic clock, armed for due_
-    QSocketNotifier notifier_;     // tells the event loop when the timerfd has expired
+    TTimerClock::time_point due_;   // when the next event is due
+    std::unique_ptr<TAlarm> alarm_;  // armed for due_ while the timer is on and not held
 };

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite; then the fuzzer for a
-# bounded time and the same suite in the sanitizer build.
+# Installs what is missing, builds everything and runs the whole test suite; the suite again in the
+# portable build; the fuzzer for a bounded time and the same suite in the sanitizer build; and the
+# Windows suite under Wine where a Qt for Windows is cached already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Only the portable paths on Qt alone, in build-portable/, so that they never rot.
+cmake --preset portable >/dev/null
+cmake --build --preset portable
+ctest --preset portable -j "$(nproc)"
 # AddressSanitizer, LeakSanitizer and UBSan under clang, in build-asan/: the fuzzer for a bounded
 # time, then the whole suite again.
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 scripts/fuzz.sh 60
 ctest --preset asan -j "$(nproc)"
+# The Windows build and its suite under Wine in build-windows/, where Qt for Windows is in the cache
+# already: building that Qt takes too long here (run scripts/windows.sh once for it).
+scripts/windows.sh --if-cached

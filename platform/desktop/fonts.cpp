@@ -31,13 +31,17 @@ struct TFace {
 
 constexpr double pixelsPerPoint = 96.0 / 72.0;
 
+// A face the system has is used as it is, as Windows has its own; a look-alike stands in only
+// where it is missing.
 TFace InstalledFace(std::string_view name) {
+    const QString named = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (QFontDatabase::hasFamily(named)) return {named};
     for (const TLookAlike& lookAlike : lookAlikes) {
         if (lookAlike.windowsFace == name) {
             return {QString::fromLatin1(lookAlike.installedFace), lookAlike.package};
         }
     }
-    return {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))};
+    return {named};
 }
 
 // Says once for each face that is not installed, on standard error: fontconfig then draws its

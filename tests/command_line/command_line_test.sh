@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs the game with a table of command lines and no display, and compares the exit status,
 # standard output and standard error with what each should give.
-# Usage: command_line_test.sh GAME_BINARY VERSION RECORDED_GAME
+# Usage: command_line_test.sh GAME_BINARY VERSION RECORDED_GAME [RUNNER]: the runner (Wine)
+# starts a binary for another system.
 set -euo pipefail
 
 game=${1:?game binary} version=${2:?version} recorded=${3:?a recorded game}
+runner=("${@:4}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -12,8 +14,9 @@ nl=$'\n'
 usage="Usage: circle-shooter \\[options\\]${nl}.*-h, --help .*-v, --version .*--record FILE .*--force .*--replay FILE .*--verify FILE .*-platform"
 help="^${usage}.*${nl}Controls:${nl}.*W, A, S, D .*mouse .*left button .*Space, held 1\\.5 s .*P, Escape, Pause .*F1 "
 mistake() { printf '^circle-shooter: %s\n%s' "$1" "$usage"; }
-# A run that is still going after this long has started the game, which ends only when closed.
-started=124 runs_for=2
+# A run that is still going after this long has started the game, which ends only when closed;
+# a program under Wine takes longer to start (RUNS_FOR).
+started=124 runs_for=${RUNS_FOR:-2}
 
 # Arguments (split at spaces), extra environment, exit status, and extended regular expressions
 # that standard output and standard error must match as a whole text ("^$": empty).
@@ -33,8 +36,17 @@ cases=(
   "-platform|                      |2|^\$|$(mistake "Missing value after '-platform'\\.")"
   "--verify|                       |2|^\$|$(mistake "Missing value after '--verify'\\.")"
   "--force|                        |2|^\$|$(mistake "--force goes with --record only\\.")"
-  "--force --verify $recorded|     |2|^\$|$(mistake "--force goes with --record only\\.")"
   "--record a --replay b|          |2|^\$|$(mistake "Only one of --record, --replay and --verify at a time\\.")"
+  # Qt's own options reach the application, which opens the game's window on the platform given.
+  "-platform offscreen|            |$started|^\$|"
+  "--platform offscreen -reverse -style Fusion -qwindowtitle X|  |$started|^\$|"
+  "|QT_QPA_PLATFORM=offscreen      |$started|^\$|"
+)
+# Recorded games, named by this system's paths and told with its C library's messages: a program
+# under Wine sees both otherwise.
+if [ ${#runner[@]} -eq 0 ]; then
+  cases+=(
+  "--force --verify $recorded|     |2|^\$|$(mistake "--force goes with --record only\\.")"
   # Recorded games: verified without a display; a file that cannot be used is said before any window.
   "--verify $recorded|             |0|^game 1: caught at tick 160, 1 kill from 24 shots \\(4%\\), answered Yes${nl}.*${nl}$recorded: 1000 ticks, 20 checks agreeing; at the end 2 kills from 24 shots; recorded by version 1\\.0\\.0\$|^\$"
   "--verify $scratch/none.csr|     |1|^\$|^circle-shooter: $scratch/none.csr: No such file or directory\$"
@@ -44,13 +56,10 @@ cases=(
   "--record $scratch|              |1|^\$|^circle-shooter: $scratch: Is a directory\$"
   "--record $scratch/no/such.csr|  |1|^\$|^circle-shooter: $scratch/no/such.csr: No such file or directory\$"
   "--record /dev/full --force|     |1|^\$|^circle-shooter: /dev/full: No space left on device\$"
-  # Qt's own options reach the application, which opens the game's window on the platform given.
-  "-platform offscreen|            |$started|^\$|"
-  "--platform offscreen -reverse -style Fusion -qwindowtitle X|  |$started|^\$|"
-  "|QT_QPA_PLATFORM=offscreen      |$started|^\$|"
   "--record $scratch/new.csr|QT_QPA_PLATFORM=offscreen  |$started|^\$|"
   "--replay $recorded|QT_QPA_PLATFORM=offscreen         |$started|^\$|"
-)
+  )
+fi
 
 failures=0
 for case in "${cases[@]}"; do
@@ -59,10 +68,11 @@ for case in "${cases[@]}"; do
   read -ra environment <<<"$environment"
   set +e
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" \
-    timeout "$runs_for" "$game" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err"
+    timeout "$runs_for" "${runner[@]}" "$game" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err"
   actual=$?
   set -e
-  out=$(<"$scratch/out") err=$(<"$scratch/err")
+  # Windows ends its lines with CR LF.
+  out=$(tr -d '\r' <"$scratch/out") err=$(tr -d '\r' <"$scratch/err")
   problems=()
   [ "$actual" = "$status" ] || problems+=("exit status $actual, expected $status")
   [[ $out =~ $stdout_pattern ]] || problems+=("standard output does not match /$stdout_pattern/")

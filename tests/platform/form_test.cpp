@@ -95,8 +95,9 @@ TEST_F(FormEvents, AHeldKeyRepeatsItsDownButComesUpOnce) {
 }
 
 TEST_F(FormEvents, LettersOfAnotherLayoutGoByTheirPlaceOnTheKeyboard) {
-    // Russian layout: the key of W gives "Ц"; X11 key code 25 is that key's place.
-    QKeyEvent press(QEvent::KeyPress, 0x0426, Qt::NoModifier, 25, 0, 0, QStringLiteral("ц"));
+    // Russian layout: the key of W gives "Ц". X11 key code 25 is that key's place; Windows gives
+    // the key its virtual-key code 87 on every layout.
+    QKeyEvent press(QEvent::KeyPress, 0x0426, Qt::NoModifier, 25, 87, 0, QStringLiteral("ц"));
     QCoreApplication::sendEvent(&form, &press);
     EXPECT_EQ(Taken(), (std::vector<std::string>{"down 87"}));
 }

@@ -117,12 +117,15 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     }
     SetUpGame();
     // A row of monsters walking in from the right: the player shoots some, the rest catch it.
-    for (std::int32_t k = 1; k <= 8; ++k) {
-        monsters[static_cast<std::size_t>(k)] =
-            Tmonster{.dx = -15, .dy = 0, .radius = 12, .speed = 2, .x = player.x + 60.0 + 30 * k,
-                     .y = player.y, .color = clRed};
-    }
-    monsterCount = 8;
+    const auto placeRow = [] {
+        for (std::int32_t k = 1; k <= 8; ++k) {
+            monsters[static_cast<std::size_t>(k)] =
+                Tmonster{.dx = -15, .dy = 0, .radius = 12, .speed = 2, .x = player.x + 60.0 + 30 * k,
+                         .y = player.y, .color = clRed};
+        }
+        monsterCount = 8;
+    };
+    placeRow();
     int ticks = 0;
     int frames = 0;
     int killChanges = 0;
@@ -152,6 +155,9 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     const long perFlush = AllocationsOfOneFlush(*form);
     const int framesBefore = frames;
     const int ticksBefore = ticks;
+    // The waves of the games after the first come from the clock's seed: a row again, so that a
+    // game ends in the counted time too.
+    placeRow();
     const int reportsBefore = services.reports;
     frameAllocations = 0;
     long allocations = 0;

@@ -1,0 +1,37 @@
+// What each system does its own way, behind one set of calls: CMake builds, for each, either the
+// system's own source (linux/, x11/, wayland/, windows/) or the portable one on Qt alone (qt/).
+// The key codes (platform/keys.h), the display check (platform/desktop/platform_start.h) and
+// the way pictures go to the screen (platform/form.cpp) are chosen the same way.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QApplication;
+
+// The monotonic clock, whose time points a timer's deadlines are set in.
+using TTimerClock = std::chrono::steady_clock;
+
+// Wakes the event loop at a deadline on the monotonic clock, never before it: the way a timer's
+// events come. Arming it again, or disarming it, replaces the deadline before, so an expiry that
+// the loop has not seen yet never arrives afterwards. Linux's allocates nothing while it runs;
+// the portable one allocates at every start, as Qt's timers do.
+class TAlarm {
+public:
+    virtual ~TAlarm() = default;
+    // A deadline already past expires at once.
+    virtual void Arm(TTimerClock::time_point deadline) = 0;
+    virtual void Disarm() = 0;
+};
+
+// An alarm that calls `expired` on the event loop once its deadline has come.
+std::unique_ptr<TAlarm> MakeAlarm(std::function<void()> expired);
+
+// Once the application exists: the system's own settings for held keys and for closing a window
+// that a modal box blocks.
+void AdaptToSystem(QApplication& application);
+
+// After the program's own clean-up, before Qt's teardown: ends the program with `status` at once
+// where that teardown is not safe, and returns elsewhere.
+void EndProgram(int status);

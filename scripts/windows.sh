@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Builds the game for 64-bit Windows on Debian 12: MinGW-w64 against a Qt built once from Debian's
+# source into a cache, the tests under Wine on Xvfb, then a zip and an NSIS installer.
+#   scripts/windows.sh               everything; Qt is built the first time only
+#   scripts/windows.sh --if-cached   the same, or one line saying why not when Qt is not cached yet
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+qt_version=6.4.2
+cache=${CIRCLE_SHOOTER_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/circle-shooter}
+qt_prefix=$cache/qt6-windows-$qt_version
+gtest_prefix=$cache/googletest-windows
+build_dir=$repo/build-windows
+toolchain=$repo/cmake/mingw-w64-x86_64.cmake
+wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+
+if [ "${1:-}" = --if-cached ] && [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+  echo "Windows suite skipped: no Qt for Windows in $qt_prefix yet (scripts/windows.sh builds it once)"
+  exit 0
+fi
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+install_packages() {
+  local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+                  wine64 nsis dpkg-dev cmake ninja-build xvfb xauth xdotool scrot xclip netpbm
+                  googletest qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev
+                  qt6-translations-l10n fonts-dejavu-core fonts-comic-neue)
+  local missing=() package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y \
+    --no-install-recommends "${missing[@]}"
+}
+
+# Debian's source of qtbase, with its patches applied, through a deb-src list of the machine's own
+# archive that only this build sees.
+fetch_qt_source() {
+  local apt_dir=$cache/apt work=$1
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$work"
+  printf 'deb-src http://deb.debian.org/debian bookworm main\n%s\n' \
+    'deb-src http://deb.debian.org/debian-security bookworm-security main' > "$apt_dir/sources.list"
+  local options=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+                 -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+                 -o APT::Sandbox::User=root)
+  apt-get "${options[@]}" update
+  (cd "$work" && apt-get "${options[@]}" source --download-only "qt6-base=$(
+    dpkg-query -W -f='${Version}' libqt6core6)")
+  (cd "$work" && dpkg-source -x ./qt6-base_*.dsc source)
+}
+
+build_qt() {
+  [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
+  echo "Building Qt $qt_version for Windows into $qt_prefix once (about 10 minutes)"
+  local work=$cache/qt6-windows-build
+  rm -rf "$work" && mkdir -p "$work"
+  fetch_qt_source "$work"
+  mkdir -p "$work/build"
+  (cd "$work/build" && ../source/configure -prefix "$qt_prefix" -release -xplatform win32-g++ \
+     -qt-host-path /usr -nomake examples -nomake tests \
+     -no-opengl -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-vulkan \
+     -no-feature-tabletevent \
+     -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
+     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  cmake --build "$work/build" --parallel "$jobs"
+  cmake --install "$work/build"
+  rm -rf "$work"
+}
+
+# GoogleTest for the tests, from Debian's source of it.
+build_googletest() {
+  [ -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ] && return
+  local work=$cache/googletest-windows-build
+  rm -rf "$work"
+  cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" >/dev/null
+  cmake --build "$work" --parallel "$jobs"
+  cmake --install "$work" >/dev/null
+  rm -rf "$work"
+}
+
+build_game() {
+  cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCIRCLE_SHOOTER_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+    >/dev/null
+  cmake --build "$build_dir" --parallel "$jobs"
+}
+
+# A path of this machine as Wine names it.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# A Wine of the build's own on an X server of its own: the MinGW run-time and Qt's DLLs on its
+# PATH, its services started once (else every program waits for them), windows left to itself
+# rather than a window manager, which Xvfb lacks (else every window that closes waits), and no
+# entries of its own in this machine's desktop menus for what the installer puts in the Start menu.
+start_wine() {
+  export WINEPREFIX=$build_dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  local gcc_dlls
+  gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+  WINEPATH="$(windows_path "$gcc_dlls");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+  export WINEPATH="$WINEPATH;$(windows_path "$qt_prefix/bin")"
+  # Qt's offscreen platform, which the suites run on, reads its fonts from one folder on Windows:
+  # there, the look-alikes that the suites draw with on Linux.
+  local fonts=$build_dir/test-fonts
+  mkdir -p "$fonts"
+  ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+    /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf "$fonts/"
+  export WINEQT_QPA_FONTDIR=$(windows_path "$fonts")
+  local display_file=$build_dir/xvfb-display
+  rm -f "$display_file"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  xvfb=$!
+  trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
+  while [ ! -s "$display_file" ]; do
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  export DISPLAY=:$(<"$display_file")
+  "$wineserver" -k 2>/dev/null || true  # one left by an earlier run knows another display
+  rm -rf "$WINEPREFIX"                   # afresh, with nothing left by an earlier run
+  mkdir -p "$WINEPREFIX"                 # the first program below fills it
+  "$wineserver" -p
+  "$wine" cmd /c exit >/dev/null 2>&1
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+}
+
+install_packages
+build_qt
+build_googletest
+build_game
+# The zip and the installer first: the suite installs and uninstalls the game with it.
+(cd "$build_dir" && cpack >/dev/null)
+start_wine
+# The programs list their tests once before the suite runs, rather than many at once; and half
+# as many run at once as the jobs of a build, since Wine's programs start slowly on a busy machine
+# and the timer tests run late.
+ctest --test-dir "$build_dir" -N >/dev/null
+ctest --test-dir "$build_dir" --output-on-failure -j $(((jobs + 1) / 2))
+echo "For Windows: the zip and the installer in $build_dir (circle-shooter-*-win64.zip and .exe)"
