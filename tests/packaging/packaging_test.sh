@@ -273,10 +273,12 @@ check_deb() {
     END { exit empty || long || NR < 2 }' ||
     fail "the Description needs a summary and a long description in lines under 80 columns"
 
-  # Qt found by dpkg-shlibdeps, and what the program loads at run time.
+  # Qt found by dpkg-shlibdeps, what the program loads at run time, and the version of Qt whose
+  # platform interface the program calls.
   dpkg-deb -f "$deb" Depends | depends_groups >"$WORK_DIR/depends"
   local package group installed
-  for package in libqt6widgets6 libstdc++6 fonts-comic-neue fonts-dejavu-core qt6-qpa-plugins; do
+  for package in libqt6widgets6 libstdc++6 fonts-comic-neue fonts-dejavu-core qt6-qpa-plugins \
+    qt6-base-abi; do
     grep -qx "$package" "$WORK_DIR/depends" || fail "Depends lacks $package: $(dpkg-deb -f "$deb" Depends)"
   done
   grep -qx qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends | depends_groups)" ||
