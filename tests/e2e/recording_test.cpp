@@ -72,7 +72,7 @@ TEST(EndToEndRecording, AGamePlayedWithRealInputVerifiesAndReplaysToTheSameFrame
     {
         TGame replay(server, QStringLiteral("en_US.UTF-8"),
                      {QStringLiteral("--replay"), recording, QStringLiteral("--frame-log"), replayedFrames});
-        ASSERT_TRUE(replay.WaitForWindow(QStringLiteral("Circle Shooter")));
+        ASSERT_TRUE(replay.WaitForWindow(QStringLiteral("Circle Shooter"))) << replay.ErrorOutput().toStdString();
         // The viewer holds the playback for a second; the keys and the mouse go nowhere else.
         replay.Focus();
         replay.Xdotool({"sleep 0.5", "key p", "mousemove 10 10", "click 1", "keydown a", "sleep 1", "keyup a", "key p"});
