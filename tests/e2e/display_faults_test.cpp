@@ -107,7 +107,7 @@ TEST(DisplayFaults, QtsOwnOptionsNameTheDisplayToOpenOn) {
 // with the game alone, as under xvfb-run) that try must not leave before Qt is connected. A start
 // that goes wrong ends within a second with status 1; one in a dozen did when it left.
 TEST(DisplayFaults, AnXServerWithNoOtherClientIsReachedAtEveryStart) {
-    const TXServer server;
+    const TXServer server({}, TServerReset::WhenTheLastClientLeaves);
     ASSERT_TRUE(server.Running());
     const QProcessEnvironment environment = DesktopEnvironment(server, QStringLiteral("C.UTF-8"));
     for (int start = 1; start <= 20; ++start) {

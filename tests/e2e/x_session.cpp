@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+#include <iostream>
 
 #include "run_to_end.h"
 
@@ -16,11 +17,12 @@ constexpr int patienceMs = 10000;
 constexpr int pollMs = 50;
 }  // namespace
 
-TXServer::TXServer(const QStringList& launcher) {
+TXServer::TXServer(const QStringList& launcher, TServerReset reset) {
     // -displayfd: Xvfb takes the first free display number and writes it to standard output.
-    const QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+    if (reset == TServerReset::Never) arguments += QStringLiteral("-noreset");
     if (launcher.isEmpty()) {
         xvfb_.start(QStringLiteral("Xvfb"), arguments);
     } else {
@@ -99,15 +101,16 @@ QStringList TGame::ShownWindowIds() const {
         .split('\n', Qt::SkipEmptyParts);
 }
 
-std::optional<QString> TGame::WaitForShown(const QString& caption, int patience) const {
+std::optional<QString> TGame::WaitForShown(const QString& caption, int patience) {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < patience && process_.state() == QProcess::Running) {
+    while (waited.elapsed() < patience) {
         for (const QString& window : ShownWindowIds()) {
             const std::optional<QString> name = RunXdotool({QStringLiteral("getwindowname"), window});
             if (name && name->trimmed() == caption) return window;
         }
-        QThread::msleep(pollMs);
+        // Without an event loop QProcess learns of the game's end only while waiting for it.
+        if (process_.state() == QProcess::NotRunning || process_.waitForFinished(pollMs)) break;
     }
     return std::nullopt;
 }
@@ -117,6 +120,7 @@ bool TGame::WaitForStart() { return process_.waitForStarted(patienceMs); }
 bool TGame::WaitForWindow(const QString& caption) {
     if (!WaitForStart()) return false;
     window_ = WaitForShown(caption, patienceMs).value_or(QString());
+    if (window_.isEmpty()) std::cerr << "no game window; the game said: " << ErrorOutput().toStdString() << '\n';
     return !window_.isEmpty();
 }
 

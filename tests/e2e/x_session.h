@@ -13,11 +13,17 @@
 // An X display that no server has now: a number far above those Xvfb takes when it chooses.
 QString UnusedXDisplay();
 
+// Whether the server resets itself when its last client leaves, as an X server does by default,
+// refusing connections for a moment. A test that polls with short-lived clients such as xdotool
+// would then now and again make the game's first connection fail, so test servers do not reset
+// unless the reset is what the test is about.
+enum class TServerReset { Never, WhenTheLastClientLeaves };
+
 // Xvfb on a display number of its own choosing, gone with the object. `launcher`, if given, is
 // a command that runs Xvfb with the arguments that follow it (such as unshare).
 class TXServer {
 public:
-    explicit TXServer(const QStringList& launcher = {});
+    explicit TXServer(const QStringList& launcher = {}, TServerReset reset = TServerReset::Never);
     ~TXServer();
     TXServer(const TXServer&) = delete;
     TXServer& operator=(const TXServer&) = delete;
@@ -91,7 +97,7 @@ public:
 private:
     QStringList ShownWindowIds() const;
     // The first shown window of the game with this caption, polled for `patience` milliseconds.
-    std::optional<QString> WaitForShown(const QString& caption, int patience) const;
+    std::optional<QString> WaitForShown(const QString& caption, int patience);
     std::optional<QString> RunXdotool(const QStringList& arguments) const;
 
     const TXServer& server_;
