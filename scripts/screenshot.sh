@@ -22,8 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb takes the first free display number and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+# Xvfb takes the first free display number and writes it to descriptor 3. -noreset: a game
+# started again after one ended would otherwise meet the server resetting, which refuses it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$scratch/display")

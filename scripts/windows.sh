@@ -118,7 +118,9 @@ start_wine() {
   export WINEQT_QPA_FONTDIR=$(windows_path "$fonts")
   local display_file=$build_dir/xvfb-display
   rm -f "$display_file"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  # -noreset: between two tests the server may have no client, and a server that resets then
+  # refuses the next test's first connection for a moment.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
   xvfb=$!
   trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
   while [ ! -s "$display_file" ]; do
