@@ -120,7 +120,9 @@ bool TGame::WaitForStart() { return process_.waitForStarted(patienceMs); }
 bool TGame::WaitForWindow(const QString& caption) {
     if (!WaitForStart()) return false;
     window_ = WaitForShown(caption, patienceMs).value_or(QString());
-    if (window_.isEmpty()) std::cerr << "no game window; the game said: " << ErrorOutput().toStdString() << '\n';
+    if (window_.isEmpty()) {
+        std::cerr << "no game window; the game said: " << ErrorOutput().toStdString() << '\n';
+    }
     return !window_.isEmpty();
 }
 
