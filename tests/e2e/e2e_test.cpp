@@ -74,7 +74,7 @@ TEST(EndToEnd, HoldingSpaceThroughTheKeyRepeatsRefillsTheMagazine) {
         game.Focus();
         game.Xdotool({"mousemove 300 60", "click 1", "keydown space", "sleep 2", "keyup space", "key p"});
         const QImage screen = ScreenWhen(game, ShowsPaused);
-        if (game.ShownWindows() != 1) continue;
+        if (CaughtByAMonster(game)) continue;
         EXPECT_TRUE(ShowsPaused(screen));
         EXPECT_EQ(Boxes(screen), 12);
         game.Close();

@@ -1,5 +1,7 @@
-// What the game's client area shows, read from screenshots.
+// What the game shows: its client area, read from screenshots, and its windows.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -46,4 +48,16 @@ QImage ScreenWhen(const Game& game, const std::function<bool(const QImage&)>& wa
         screen = game.Screenshot();
     }
     return screen;
+}
+
+// For a test that a monster may spoil: whether one caught the player, so that the report is open
+// beside the game's window and the run tells nothing. Any other count of windows than those two
+// or the game's one is a fault, told with what the game said, not a catch.
+template <typename Game>
+bool CaughtByAMonster(Game& game) {
+    const int shown = game.ShownWindows();
+    if (shown != 1 && shown != 2) {
+        ADD_FAILURE() << shown << " windows shown; the game said: " << game.ErrorOutput().toStdString();
+    }
+    return shown != 1;
 }

@@ -105,11 +105,11 @@ TEST(WaylandKeyRepeat, HoldingSpaceThroughTheRepeatsRefillsTheMagazine) {
         game.Focus();
         game.ClickAt(300, 60);
         const QImage shot = ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 11; });
-        if (game.ShownWindows() != 1) continue;
+        if (CaughtByAMonster(game)) continue;
         ASSERT_EQ(Boxes(shot), 11) << "no shot";
         compositor.Type(QStringLiteral("-P space -s 2000 -p space -k p"));
         const QImage screen = ScreenWhen(game, ShowsPaused);
-        if (game.ShownWindows() != 1) continue;
+        if (CaughtByAMonster(game)) continue;
         EXPECT_TRUE(ShowsPaused(screen));
         EXPECT_EQ(Boxes(screen), 12);
         return;
@@ -136,7 +136,7 @@ TEST(WaylandKeyRepeat, HoldingPTogglesThePauseWithEveryRepeat) {
         QThread::msleep(200);  // the last repeat's frame is shown
         const bool afterRelease = ShowsPaused(game.Screenshot());
         const int afterwards = PauseChanges(game, 600);
-        if (game.ShownWindows() != 1) continue;
+        if (CaughtByAMonster(game)) continue;
         EXPECT_GE(whileHeld, 3);
         EXPECT_EQ(afterwards, 0) << "the release toggled the pause";
         EXPECT_EQ(ShowsPaused(game.Screenshot()), afterRelease);
@@ -189,7 +189,7 @@ TEST(WaylandKeyboardFocus, AnotherProgramTakingTheKeyboardNeitherPausesNorLeaves
         QThread::msleep(300);
         const QImage later = ScreenWhen(game, [&](const QImage& s) { return s != first; });  // monsters walk
         QThread::msleep(300);  // a report that opened meanwhile is in the window tree by now
-        if (game.ShownWindows() != 1) continue;
+        if (CaughtByAMonster(game)) continue;
         EXPECT_FALSE(ShowsPaused(later));
         EXPECT_NE(first, later) << "nothing moved: the game stopped";
         const int left = PlayerLeft(later);
