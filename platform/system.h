@@ -28,6 +28,9 @@ public:
 // An alarm that calls `expired` on the event loop once its deadline has come.
 std::unique_ptr<TAlarm> MakeAlarm(std::function<void()> expired);
 
+// Before the application exists: the system's own settings for Qt's platform.
+void PrepareQtPlatform();
+
 // Once the application exists: the system's own settings for held keys and for closing a window
 // that a modal box blocks.
 void AdaptToSystem(QApplication& application);

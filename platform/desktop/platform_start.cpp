@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/desktop/display.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TPlatformStart::TPlatformStart(int argc, char** argv, std::string_view name) {
                   (platforms.namedBy.empty() ? "(Qt's choice)" : "named by " + platforms.namedBy) +
                   ": Qt has no such platform plugin, or it failed to start\n";
     handlerBefore = qInstallMessageHandler(HoldBack);
+    PrepareQtPlatform();
 }
 
 void TPlatformStart::Started() {

@@ -7,7 +7,8 @@
 // display is named or none can be reached (RequireDisplay). Then, until Started, holds Qt's
 // messages back, and should Qt fail to start its platform all the same (a platform it does not
 // have, or one only it can try), ends the program with one line naming that platform and status
-// 1, where Qt would abort and leave a core.
+// 1, where Qt would abort and leave a core. Qt's platform gets the system's own settings
+// (PrepareQtPlatform) before it starts.
 class TPlatformStart {
 public:
     TPlatformStart(int argc, char** argv, std::string_view name);

@@ -4,6 +4,8 @@
 // Qt marks the repeats of a held key, which the form drops where they come as releases; a
 // window that a modal box blocks stays open until the box closes (Windows itself keeps such a
 // window from being closed); and Qt's own teardown ends the program.
+void PrepareQtPlatform() {}
+
 void AdaptToSystem(QApplication& /*application*/) {}
 
 void EndProgram(int /*status*/) {}
