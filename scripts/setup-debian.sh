@@ -18,8 +18,9 @@ packages=(
   qt6-wayland qt6-base-private-dev libwayland-dev
   # the catalogues: Qt's Linguist tools and their CMake functions, and Qt's own catalogues
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  # the end-to-end test in a real X server, and its clipboard reader
-  xvfb xauth xdotool scrot xclip
+  # the end-to-end test in a real X server, its clipboard reader, and strace for the system
+  # calls of the game's start
+  xvfb xauth xdotool scrot xclip strace
   # the end-to-end test on Wayland: a headless compositor, its screenshots, a virtual keyboard,
   # and wayland-scanner for the test's own virtual pointer
   sway grim wtype

@@ -1,10 +1,12 @@
 // The memory the game shares with the X server: a kill at any moment of start-up leaves no
-// segment behind, and a server in another IPC namespace is never shown memory the game did not
-// write.
+// segment behind, on a server that takes memory by descriptor no System V segment is made at
+// all, and a server in another IPC namespace is never shown memory the game did not write.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <random>
@@ -61,6 +63,38 @@ TEST(SharedMemory, AKillAtAnyMomentOfStartUpLeavesNoSegment) {
         game.WaitForExit();
         EXPECT_EQ(SegmentsLeftBy(pid), 0) << "killed " << killAfterMs << " ms after the start";
     }
+}
+
+// A System V segment lives until it is marked for removal, so a kill in the moment between its
+// making and its marking leaves it on the machine. Where the server takes the frames' memory by
+// descriptor, neither the game nor Qt beneath it (which tries one at start-up unless told not
+// to) makes one: strace lists every shmget of the process and its threads through start-up,
+// up to the last of the frames' seven memfds.
+TEST(SharedMemory, OnAServerThatTakesDescriptorsNoSystemVSegmentIsMade) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    const QTemporaryDir scratch;
+    const QString trace = scratch.filePath(QStringLiteral("calls"));
+    QProcess strace;
+    strace.setProcessEnvironment(DesktopEnvironment(server, QStringLiteral("C.UTF-8")));
+    strace.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-e"),
+                                            QStringLiteral("trace=shmget,memfd_create"), QStringLiteral("-o"),
+                                            trace, QStringLiteral(GAME_BINARY)});
+    ASSERT_TRUE(strace.waitForStarted(10000));
+    const QRegularExpression frameMemory(QStringLiteral(R"(^(\d+) +memfd_create\("circle-shooter-frame")"),
+                                         QRegularExpression::MultilineOption);
+    QString calls;
+    QElapsedTimer waited;
+    waited.start();
+    while (calls.count(frameMemory) < 7 && waited.elapsed() < 10000 && !strace.waitForFinished(50)) {
+        QFile file(trace);
+        if (file.open(QIODevice::ReadOnly)) calls = QString::fromUtf8(file.readAll());
+    }
+    const QRegularExpressionMatch game = frameMemory.match(calls);
+    if (game.hasMatch()) ::kill(game.captured(1).toInt(), SIGKILL);
+    strace.waitForFinished(10000);
+    EXPECT_EQ(calls.count(frameMemory), 7) << calls.toStdString();
+    EXPECT_FALSE(calls.contains(QStringLiteral("shmget("))) << calls.toStdString();
 }
 
 // Both the server and the game in IPC namespaces of their own, whose segment ids both start at
