@@ -24,12 +24,12 @@ as_root=()
 
 install_packages() {
   local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-                  wine64 nsis dpkg-dev cmake ninja-build xvfb xauth xdotool scrot xclip netpbm
+                  wine64 nsis icoutils librsvg2-bin dpkg-dev cmake ninja-build xvfb xauth xdotool scrot xclip netpbm
                   googletest qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev
                   qt6-translations-l10n fonts-dejavu-core fonts-comic-neue)
   local missing=() package
   for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    grep -q "install ok installed" <<<"$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" ||
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return

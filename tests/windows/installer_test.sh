@@ -28,10 +28,12 @@ snapshot() {
 snapshot "$scratch/before"
 "$wine" "$installer" /S
 [ -f "$folder/bin/circle-shooter.exe" ] || fail "the silent install put no game in $folder"
-shortcut=$(find "$drive" -name 'Circle Shooter.lnk' -path '*Start Menu*' | head -n 1)
+shortcut=$(find "$drive" -name 'Circle Shooter.lnk' -path '*Start Menu*' -print -quit)
 [ -n "$shortcut" ] || fail "the install made no Start-menu entry"
 snapshot "$scratch/installed"
 grep -q 'Uninstall' "$scratch/installed.keys" || fail "the install wrote no uninstall entry"
+grep -qi '"DisplayIcon"=.*circle-shooter\.exe' "$scratch/installed.keys" ||
+  fail "the entry among the installed programs shows no icon of the game"
 
 # Without the build's PATH: the installed game has all it needs beside it.
 env -u WINEPATH bash "$e2e_test" --start "$folder/bin/circle-shooter.exe" "$wine" ||
