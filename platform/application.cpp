@@ -31,4 +31,4 @@ int TApplication::Run() {
     return status_;
 }
 
-void TApplication::Terminate() { QCoreApplication::exit(0); }
+void TApplication::Terminate(int status) { QCoreApplication::exit(status); }

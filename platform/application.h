@@ -28,8 +28,9 @@ public:
     // program ends with it when the application goes (see EndProgram in platform/system.h).
     int Run();
 
-    // Ends the event loop once the running event handler has returned.
-    static void Terminate();
+    // Ends the event loop once the running event handler has returned; the program then ends with
+    // `status`.
+    static void Terminate(int status = 0);
 
 private:
     // Made first: without a display the program ends with a clear message, where Qt would abort.

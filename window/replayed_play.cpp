@@ -58,6 +58,9 @@ void TReplayedPlay::Attach(TForm1& form) {
 void TReplayedPlay::Play() {
     start_ = TClock::now();
     const TReplayResult result = replay_->Play();
+    // As with --verify, a file that stops early has played all it holds; one that parts from the
+    // rules or is damaged ends the program with status 1.
+    int status = 0;
     switch (result.kind) {
     case TReplayResult::TKind::Complete:
     case TReplayResult::TKind::Stopped: break;
@@ -67,9 +70,10 @@ void TReplayedPlay::Play() {
     case TReplayResult::TKind::Differs:
     case TReplayResult::TKind::Damaged:
         std::fprintf(stderr, "circle-shooter: %s: %s\n", path_.c_str(), result.problem.c_str());
+        status = 1;
         break;
     }
-    if (!closing_) TApplication::Terminate();
+    if (!closing_) TApplication::Terminate(status);
 }
 
 // Waits in a nested event loop, woken by a timer at the item's time or by the pause keys; the

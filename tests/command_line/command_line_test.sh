@@ -9,6 +9,10 @@ game=${1:?game binary} version=${2:?version} recorded=${3:?a recorded game}
 runner=("${@:4}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The recording with one byte of its first block changed.
+damaged=$scratch/damaged.csr
+cp "$recorded" "$damaged"
+printf '\377' | dd of="$damaged" bs=1 seek=120 conv=notrunc status=none
 
 nl=$'\n'
 usage="Usage: circle-shooter \\[options\\]${nl}.*-h, --help .*-v, --version .*--record FILE .*--force .*--replay FILE .*--verify FILE .*-platform"
@@ -58,6 +62,9 @@ if [ ${#runner[@]} -eq 0 ]; then
   "--record /dev/full --force|     |1|^\$|^circle-shooter: /dev/full: No space left on device\$"
   "--record $scratch/new.csr|QT_QPA_PLATFORM=offscreen  |$started|^\$|"
   "--replay $recorded|QT_QPA_PLATFORM=offscreen         |$started|^\$|"
+  # A replay that meets damage says where and ends with status 1, as --verify does (after what
+  # Qt may say of the machine's settings).
+  "--replay $damaged|QT_QPA_PLATFORM=offscreen          |1|^\$|circle-shooter: $damaged: a block's CRC does not match at byte 40, at tick 0\$"
   )
 fi
 
