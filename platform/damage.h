@@ -59,6 +59,18 @@ public:
         }
         for (const QRect& rect : other.Rects()) Add(rect);
     }
+    // The same changes moved by `offset` and cut to a picture of `size`; a whole change stays
+    // whole.
+    TDamage Within(QSize size, QPoint offset = QPoint()) const {
+        TDamage within;
+        if (whole_) {
+            within.SetWhole(size);
+            return within;
+        }
+        const QRect picture(QPoint(0, 0), size);
+        for (const QRect& rect : Rects()) within.Add(rect.translated(offset) & picture);
+        return within;
+    }
     // Every noted rectangle that meets `area` grows to hold all of it: for a part of the
     // picture that must be drawn in one piece, such as a text whose glyphs blend with what
     // lies beneath them.

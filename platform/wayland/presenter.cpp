@@ -191,17 +191,9 @@ bool TWaylandPresenter::Repaint(QWidget& /*window*/) {
 
 bool TWaylandPresenter::Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) {
     Place();
-    if (damage.Whole()) {
-        unshown_.SetWhole(size_);
-        for (TBuffer& buffer : buffers_) buffer.missed.SetWhole(size_);
-    } else {
-        const QRect inside(QPoint(0, 0), size_);
-        for (const QRect& changed : damage.Rects()) {
-            const QRect rect = changed.translated(offset) & inside;
-            unshown_.Add(rect);
-            for (TBuffer& buffer : buffers_) buffer.missed.Add(rect);
-        }
-    }
+    const TDamage changed = damage.Within(size_, offset);
+    unshown_.Add(changed);
+    for (TBuffer& buffer : buffers_) buffer.missed.Add(changed);
     if (ready_ == nullptr) {
         for (TBuffer& buffer : buffers_) {
             if (!buffer.busy) {

@@ -242,13 +242,12 @@ bool TX11Presenter::Present(TBitmap& bitmap, QPoint offset, const TDamage& damag
     const auto now = std::chrono::steady_clock::now();
     if (!Free(segment, now)) return false;
     const QImage& picture = bitmap.Image();
-    const QRect window(QPoint(0, 0), size_);
     // The parts to put, in the window's pixels.
     TDamage sent;
-    if (damage.Whole() || !offset.isNull() || picture.size() != size_) {
+    if (!offset.isNull() || picture.size() != size_) {
         sent.SetWhole(size_);
     } else {
-        for (const QRect& part : damage.Rects()) sent.Add(part & window);
+        sent = damage.Within(size_);
     }
     if (sent.Empty()) return true;  // every change lay outside the window
     if (&picture != &segment.pixels) {

@@ -1,4 +1,5 @@
-// The damage list: which rectangles it merges, what stands for too many, and widening for a text.
+// The damage list: which rectangles it merges, what stands for too many, widening for a text,
+// and the changes as a presenter takes them.
 #include <gtest/gtest.h>
 
 #include <QRegion>
@@ -89,6 +90,24 @@ TEST(Damage, WholeTakesNoMoreAndWideningGrowsWhatMeetsATextOnly) {
     whole.SetWhole(QSize(600, 400));
     sum.Add(whole);
     EXPECT_TRUE(sum.Whole());
+}
+
+// The changes of a picture as a presenter takes them: moved by where the picture lies in the
+// window, cut to the window's picture, and a whole change the whole of that picture.
+TEST(Damage, WithinMovesCutsAndKeepsAWholeChangeWhole) {
+    TDamage damage;
+    damage.Add(QRect(10, 10, 20, 20));
+    damage.Add(QRect(590, 390, 20, 20));   // astride the corner
+    damage.Add(QRect(700, 500, 10, 10));   // outside once moved
+    const TDamage within = damage.Within(QSize(600, 400), QPoint(-5, 0));
+    EXPECT_EQ(Covered(within), QRegion(QRect(5, 10, 20, 20)) + QRect(585, 390, 15, 10));
+    EXPECT_FALSE(within.Whole());
+
+    TDamage whole;
+    whole.SetWhole(QSize(1200, 800));
+    const TDamage wholeWithin = whole.Within(QSize(600, 400), QPoint(3, 4));
+    EXPECT_TRUE(wholeWithin.Whole());
+    EXPECT_EQ(Covered(wholeWithin), QRegion(QRect(0, 0, 600, 400)));
 }
 
 }  // namespace
