@@ -15,13 +15,8 @@
 #include "platform/desktop/fonts.h"
 #include "platform/keys.h"
 #include "platform/presenter.h"
+#include "platform/system.h"
 #include "platform/vocabulary.h"
-#ifdef CIRCLE_SHOOTER_WAYLAND
-#include "platform/wayland/presenter.h"
-#endif
-#ifdef CIRCLE_SHOOTER_X11
-#include "platform/x11/presenter.h"
-#endif
 
 namespace {
 
@@ -218,17 +213,8 @@ QSize TForm::DeviceSize() const {
 
 TPresenter& TForm::Presenter() {
     if (!presenter_ || presenter_->Size() != DeviceSize()) {
-        // The display system's own presenter where the build has one and it serves this window,
-        // made while the one before still stands.
-        std::unique_ptr<TPresenter> made;
-#ifdef CIRCLE_SHOOTER_X11
-        made = TX11Presenter::ForWindow(*this, DeviceSize(), PixelRatio());
-#endif
-#ifdef CIRCLE_SHOOTER_WAYLAND
-        if (!made) made = TWaylandPresenter::ForWindow(*this, DeviceSize(), PixelRatio());
-#endif
-        if (!made) made = std::make_unique<TBackingStorePresenter>(*this);
-        presenter_ = std::move(made);
+        // The new one is made while the one before still stands.
+        presenter_ = MakePresenter(*this, DeviceSize(), PixelRatio());
         owed_.SetWhole(DeviceSize());
     }
     return *presenter_;

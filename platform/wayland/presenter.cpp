@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/desktop/qt_platform.h"
 #include "platform/pixel_copy.h"
 
 namespace {
@@ -79,7 +80,7 @@ TGlobals BindGlobals(wl_display* display) {
 }  // namespace
 
 std::unique_ptr<TWaylandPresenter> TWaylandPresenter::ForWindow(QWidget& window, QSize size, double ratio) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+    if (!OnWayland()) return nullptr;
     const int scale = static_cast<int>(ratio);
     QWindow* handle = window.windowHandle();
     if (scale < 1 || scale != ratio || handle == nullptr) return nullptr;
