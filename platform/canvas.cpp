@@ -77,9 +77,9 @@ void TCanvas::Unclip() {
 
 void TCanvas::FillField(std::int32_t left, std::int32_t top, std::int32_t right,
                         std::int32_t bottom, TColor color) {
-    const TBox box{Device(left), Device(top), Device(right), Device(bottom)};
-    if (carryFrom_ != nullptr && clip_.isNull() && box.x0 <= 0 && box.y0 <= 0 && box.x1 >= image_->width() &&
-        box.y1 >= image_->height()) {
+    const TRect box{Device(left), Device(top), Device(right), Device(bottom)};
+    if (carryFrom_ != nullptr && clip_.isNull() && box.Left <= 0 && box.Top <= 0 && box.Right >= image_->width() &&
+        box.Bottom >= image_->height()) {
         SkipCarryOver();  // nothing of the old picture would be left
     }
     CarryOver();

@@ -14,14 +14,6 @@ class QImage;
 class QRect;
 class TTextPainter;
 
-// Left, top, right, bottom in field pixels; the right and bottom edges are not included.
-struct TRect {
-    std::int32_t Left;
-    std::int32_t Top;
-    std::int32_t Right;
-    std::int32_t Bottom;
-};
-
 struct TPen {
     TColor Color = clBlack;  // lines and outlines, always one pixel wide
 };

@@ -15,6 +15,7 @@
 #include "platform/desktop/fonts.h"
 #include "platform/keys.h"
 #include "platform/presenter.h"
+#include "platform/qt_string.h"
 #include "platform/system.h"
 #include "platform/vocabulary.h"
 
@@ -63,7 +64,7 @@ void TForm::DoCreate() {
 }
 
 void TForm::SetCaption(std::string_view caption) {
-    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    setWindowTitle(ToQString(caption));
 }
 
 void TForm::SetClientWidth(std::int32_t width) { ApplyFrame(width, height()); }

@@ -7,6 +7,7 @@
 
 #include "platform/color.h"
 #include "platform/desktop/fonts.h"
+#include "platform/qt_string.h"
 #include "platform/vocabulary.h"
 
 namespace {
@@ -65,14 +66,14 @@ TKeptGlyph& TTextPainter::KeptGlyph(std::string_view glyph, const TKeptFont& fon
     slot.glyph = glyph;
     slot.face = font.font.Name;
     slot.size = font.font.Size;
-    slot.layout = QStaticText(QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+    slot.layout = QStaticText(ToQString(glyph));
     slot.layout.setTextFormat(Qt::PlainText);
     slot.layout.setPerformanceHint(QStaticText::AggressiveCaching);
     slot.layout.prepare(QTransform(), font.qtFont);
     slot.advance = RoundToInt(slot.layout.size().width());
     // The glyph's ink from its baseline, a pixel wider all round for the blended edge.
     const QFontMetrics metrics(font.qtFont);
-    const QRect ink = metrics.boundingRect(QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+    const QRect ink = metrics.boundingRect(ToQString(glyph));
     const std::int32_t baseline = metrics.ascent();
     slot.ink = {ink.left() - 1, baseline + ink.top() - 1, ink.left() + ink.width() + 1,
                 baseline + ink.top() + ink.height() + 1};

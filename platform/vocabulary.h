@@ -1,7 +1,8 @@
 // The class library's plain vocabulary, free of Qt, which the rules speak too: colours, mouse
-// buttons, virtual-key codes and rounding.
+// buttons, virtual-key codes, rounding and rectangles.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -33,4 +34,20 @@ inline constexpr std::int32_t KeyF1 = 112;
 // Real to integer, as every rule and every drawing converts: nearest integer, halves to even.
 inline std::int32_t RoundToInt(double value) {
     return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+// Left, top, right, bottom in pixels (the field's, or the device's where the drawing says so);
+// the right and bottom edges are not included.
+struct TRect {
+    std::int32_t Left;
+    std::int32_t Top;
+    std::int32_t Right;
+    std::int32_t Bottom;
+    bool operator==(const TRect&) const = default;
+};
+
+// The smallest rectangle that holds both.
+inline constexpr TRect Around(const TRect& a, const TRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
 }
