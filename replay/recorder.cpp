@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "replay/input_item.h"
 #include "replay/state_hash.h"
 
 namespace {
@@ -41,6 +42,7 @@ TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock cloc
 void TRecorder::StandBefore(TWindowServices& window) {
     window_ = &window;
     SetWindowServices(this);
+    SetInputRecorder(this);
 }
 
 void TRecorder::Write(TReplayItem& item) {
@@ -58,33 +60,24 @@ void TRecorder::Write(TReplayItem& item) {
     }
 }
 
-void TRecorder::Key(TItemKind kind, std::int32_t key) {
-    TReplayItem item{.kind = kind, .key = key};
-    Write(item);
-}
-
 void TRecorder::Event(TItemKind kind) {
     TReplayItem item{.kind = kind};
     Write(item);
 }
 
-void TRecorder::MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
-    TReplayItem item{.kind = TItemKind::MouseDown, .code = MouseButtonCode(button), .x = x, .y = y};
+void TRecorder::Record(const TInput& input) {
+    TReplayItem item = ItemOf(input);
     Write(item);
 }
 
-void TRecorder::MouseMove(std::int32_t x, std::int32_t y) {
-    TReplayItem item{.kind = TItemKind::MouseMove, .x = x, .y = y};
-    Write(item);
-}
-
-void TRecorder::TickEnded() {
-    if (++ticks_ % CheckInterval != 0) return;
+void TRecorder::Taken(const TInput& input) {
+    if (input.kind != TInputKind::Tick || ++ticks_ % CheckInterval != 0) return;
     TReplayItem item{.kind = TItemKind::Check, .check = CheckState(generator_.State(), timerOn_)};
     Write(item);
 }
 
 void TRecorder::End() {
+    SetInputRecorder(nullptr);
     Event(TItemKind::End);
     writer_.Close();
 }

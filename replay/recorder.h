@@ -6,15 +6,15 @@
 #include <functional>
 #include <string_view>
 
+#include "game/input.h"
 #include "game/random.h"
 #include "game/window_services.h"
 #include "platform/vocabulary.h"
 #include "replay/writer.h"
 
-// It is the rules' random source and stands between the rules and the window's services, so
-// that it sees every seed and every answer; the events it is told of by whoever passes them on
-// to the rules, just before they do.
-class TRecorder final : public TRandomSource, public TWindowServices {
+// It is the rules' random source, stands between the rules and the window's services and
+// hears their input on its way in, so that it sees every event, tick, seed and answer.
+class TRecorder final : public TRandomSource, public TWindowServices, public TInputRecorder {
 public:
     // Milliseconds since the recording began.
     using TClock = std::function<std::uint64_t()>;
@@ -27,26 +27,20 @@ public:
     TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
               TSeedSource newSeed = ClockSeed);
 
-    // Puts the recorder between the rules and `window`, which serves them from now on.
+    // Puts the recorder between the rules and `window`, which serves them from now on, and on
+    // the rules' way in (ApplyInput), until End.
     void StandBefore(TWindowServices& window);
     // For a header whose draws are recorded: the draws come from `draws` and each is written
     // down; nothing is seeded.
     void RecordDrawsFrom(TRandomSource& draws) { draws_ = &draws; }
 
-    // Any window event or the start of a tick, as an item of its kind (its time is set here).
-    void Record(TReplayItem event) { Write(event); }
-    void KeyDown(std::int32_t key) { Key(TItemKind::KeyDown, key); }
-    void KeyUp(std::int32_t key) { Key(TItemKind::KeyUp, key); }
-    void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y);
-    void MouseMove(std::int32_t x, std::int32_t y);
-    void Hide() { Event(TItemKind::Hide); }
-    void Deactivate() { Event(TItemKind::Deactivate); }
-    void KeyboardLost() { Event(TItemKind::KeyboardLost); }
-    // Around each simulation tick: its start, and after it the check when one is due.
-    void TickStarts() { Event(TItemKind::Tick); }
-    void TickEnded();
-    // The program ends normally: the last item, and the file is closed.
+    // The program ends normally: the last item, and the file is closed; no input is heard after.
     void End();
+
+    // TInputRecorder: an event or the start of a tick as an item of its kind (its time is set
+    // here); after a tick, the check when one is due.
+    void Record(const TInput& input) override;
+    void Taken(const TInput& input) override;
 
     std::uint64_t StartSeed() const { return startSeed_; }
     // Items recorded so far.
@@ -65,7 +59,6 @@ public:
     void EndProgram() override { window_->EndProgram(); }
 
 private:
-    void Key(TItemKind kind, std::int32_t key);
     void Event(TItemKind kind);
     void Write(TReplayItem& item);
 

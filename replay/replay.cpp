@@ -1,8 +1,8 @@
 // Plays a recording back on the rules and compares its check values with the replayed state.
 #include "replay/replay.h"
 
-#include "game/controls.h"
 #include "game/game.h"
+#include "replay/input_item.h"
 #include "replay/recorder.h"
 #include "replay/state_hash.h"
 
@@ -30,25 +30,6 @@ const char* ItemName(TItemKind kind) {
 
 }  // namespace
 
-void TReplayStage::Apply(const TReplayItem& event) { ApplyToRules(event); }
-
-void ApplyToRules(const TReplayItem& event) {
-    switch (event.kind) {
-    case TItemKind::KeyDown: KeyDown(event.key); break;
-    case TItemKind::KeyUp: KeyUp(event.key); break;
-    case TItemKind::MouseDown: MouseDown(MouseButtonOf(event.code), event.x, event.y); break;
-    case TItemKind::MouseMove: MouseMove(event.x, event.y); break;
-    case TItemKind::Hide: PauseGame(); break;
-    case TItemKind::Deactivate:
-        PauseGame();
-        ReleaseHeldKeys();
-        break;
-    case TItemKind::KeyboardLost: ReleaseHeldKeys(); break;
-    case TItemKind::Tick: SimulationTick(); break;
-    default: break;
-    }
-}
-
 TReplay::TReplay(TReplayReader& reader, TReplayStage& stage) : reader_(reader), stage_(stage) {}
 
 TReplayResult TReplay::Play() {
@@ -57,28 +38,14 @@ TReplayResult TReplay::Play() {
     SetUpGame();
     TReplayItem item;
     while (!stopped_ && NextItem(item)) {
+        if (const std::optional<TInput> input = InputOf(item)) {
+            PlayInput(*input);
+            continue;
+        }
         switch (item.kind) {
-        case TItemKind::KeyDown:
-        case TItemKind::KeyUp:
-        case TItemKind::MouseDown:
-        case TItemKind::MouseMove:
-        case TItemKind::Hide:
-        case TItemKind::Deactivate:
-        case TItemKind::KeyboardLost: stage_.Apply(item); break;
-        case TItemKind::Tick:
-            if (!timerOn_) {
-                Fail(TReplayResult::TKind::Differs, "a tick comes while the simulation timer is off");
-                break;
-            }
-            ++ticks_;
-            stage_.Apply(item);
-            break;
         case TItemKind::Check: Check(item); break;
         case TItemKind::End: stopped_ = true; break;
-        case TItemKind::ReportAnswer:
-        case TItemKind::HelpClosed:
-        case TItemKind::Seed:
-        case TItemKind::Draw: Misplaced(item, "outside its place"); break;
+        default: Misplaced(item, "outside its place"); break;
         }
     }
     SetWindowServices(nullptr);
@@ -112,6 +79,17 @@ bool TReplay::NextItem(TReplayItem& item) {
     return true;
 }
 
+void TReplay::PlayInput(const TInput& input) {
+    if (input.kind == TInputKind::Tick) {
+        if (!timerOn_) {
+            Fail(TReplayResult::TKind::Differs, "a tick comes while the simulation timer is off");
+            return;
+        }
+        ++ticks_;
+    }
+    stage_.Apply(input);
+}
+
 void TReplay::Fail(TReplayResult::TKind kind, const std::string& problem) {
     stopped_ = true;
     if (result_.kind != TReplayResult::TKind::Complete) return;  // the first failure counts
@@ -137,7 +115,7 @@ bool TReplay::PlayBox(TItemKind closing, TReplayItem& item) {
         switch (item.kind) {
         case TItemKind::Hide:
         case TItemKind::Deactivate:
-        case TItemKind::KeyboardLost: stage_.Apply(item); break;
+        case TItemKind::KeyboardLost: stage_.Apply(*InputOf(item)); break;
         default:
             if (item.kind == closing) return true;
             Misplaced(item, "while a box is open");

@@ -11,8 +11,6 @@
 #include "replay/recorder.h"
 #include "replay/writer.h"
 
-class TForm1;
-
 class TRecordedPlay {
 public:
     TRecordedPlay();
@@ -21,9 +19,9 @@ public:
     // up, and makes the recorder the rules' random source. Returns what went wrong, or nothing.
     std::optional<std::string> Create(const std::string& path, bool overwrite,
                                       const std::string& programVersion);
-    // Once the window exists: its events and ticks are recorded as they reach the rules, and
-    // the recorder stands between the rules and `services`, the window's (or a test's).
-    void Attach(TForm1& form, TWindowServices& services);
+    // Once the window exists: the input is recorded as it reaches the rules, and the recorder
+    // stands between the rules and `services`, the window's (or a test's).
+    void Attach(TWindowServices& services);
     // The program ends: the last item, and the file is closed.
     void End() { recorder_.End(); }
     std::uint64_t Items() const { return recorder_.Items(); }

@@ -12,8 +12,6 @@
 #include "game/controls.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "replay/recorder.h"
-#include "window/form1.h"
 #include "window/translated_texts.h"
 
 namespace {
@@ -40,18 +38,7 @@ std::optional<std::string> TReplayedPlay::Open(const std::string& path) {
 
 void TReplayedPlay::Attach(TForm1& form) {
     form_ = &form;
-    // Ticks come from the recording, never from the timer.
-    form.Timer2.SetEnabled(false);
-    form.Timer2.OnTimer = nullptr;
-    form.OnKeyDown = [this](std::int32_t key) {
-        if (key == KeyP || key == KeyEscape || key == KeyPause) TogglePause();
-    };
-    form.OnKeyUp = [](std::int32_t) {};
-    form.OnMouseDown = [](TMouseButton, std::int32_t, std::int32_t) {};
-    form.OnMouseMove = [](std::int32_t, std::int32_t) {};
-    form.OnHide = [] {};
-    form.OnDeactivate = [] {};
-    form.OnKeyboardLost = [] {};
+    form.PlayBack(*this);
     QTimer::singleShot(0, [this] { Play(); });
 }
 
@@ -120,19 +107,11 @@ void TReplayedPlay::TogglePause() {
     Wake();
 }
 
-void TReplayedPlay::Apply(const TReplayItem& event) {
-    TForm1& form = *form_;
-    switch (event.kind) {
-    case TItemKind::KeyDown: form.FormKeyDown(event.key); break;
-    case TItemKind::KeyUp: form.FormKeyUp(event.key); break;
-    case TItemKind::MouseDown: form.FormMouseDown(MouseButtonOf(event.code), event.x, event.y); break;
-    case TItemKind::MouseMove: form.FormMouseMove(event.x, event.y); break;
-    case TItemKind::Hide: form.FormHide(); break;
-    case TItemKind::Deactivate: form.FormDeactivate(); break;
-    case TItemKind::KeyboardLost: form.FormKeyboardLost(); break;
-    case TItemKind::Tick: form.Timer2Timer(); break;
-    default: break;
-    }
+void TReplayedPlay::Apply(const TInput& input) { form_->TakeInput(input); }
+
+void TReplayedPlay::ViewerInput(const TInput& input) {
+    if (input.kind != TInputKind::KeyDown) return;
+    if (input.key == KeyP || input.key == KeyEscape || input.key == KeyPause) TogglePause();
 }
 
 void TReplayedPlay::ReportShown(std::string_view text, std::int32_t killCount, std::int32_t hitPercent) {

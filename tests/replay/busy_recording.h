@@ -7,19 +7,6 @@
 #include "busy_play.h"
 #include "replay/recorder.h"
 
-// The scripted player's input, recorded on its way to the rules.
-class TRecordedControls final : public TBusyControls {
-public:
-    explicit TRecordedControls(TRecorder& recorder) : recorder_(recorder) {}
-    void KeyDown(std::int32_t key) override;
-    void KeyUp(std::int32_t key) override;
-    void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) override;
-    void MouseMove(std::int32_t x, std::int32_t y) override;
-
-private:
-    TRecorder& recorder_;
-};
-
 // Records `ticks` ticks of the scripted player's play into `path` (made anew), starting from
 // `seed`, at 20 ms a tick. On the way it opens the help box, hides the window, loses the
 // keyboard and pauses, each followed by P; every report is answered Yes, the window being

@@ -131,15 +131,14 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     int killChanges = 0;
     // The scripted player's input before each tick, in crowded waves, so that monsters die and
     // games end within the time.
-    // Recording, the window's handlers and its tick record their events on the way.
-    if (recording) recorded.Attach(*form, services);
-    const std::function<void()> tick = recording ? form->Timer2.OnTimer : [&] { form->Timer2Timer(); };
+    // Recording, the window's handlers and its tick are recorded on their way to the rules.
+    if (recording) recorded.Attach(services);
     TFormControls controls(*form);
     form->Timer2.OnTimer = [&] {
         if (spawnLevel < 40) spawnLevel = 40;
         GiveBusyInput(ticks++, controls);
         const std::int32_t killsBefore = kills;
-        tick();
+        form->Timer2Timer();
         killChanges += kills != killsBefore;
     };
     // A frame's own allocations are those of the offscreen flush, one region or two each time:
