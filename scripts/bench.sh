@@ -10,7 +10,7 @@
 #   BENCH_WAYLAND  0 leaves Wayland out
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh test
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --target tick_bench frame_bench replay_bench cadence naive_reference floor malloc_counter
 rounds=${BENCH_ROUNDS:-3}
