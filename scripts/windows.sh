@@ -42,7 +42,7 @@ install_packages() {
 
 build_qt() {
   [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
-  echo "Building Qt $qt_version for Windows into $qt_prefix once (about 10 minutes)"
+  echo "Building Qt $qt_version for Windows into $qt_prefix once with $jobs jobs (about 10 minutes with 8, 40 with 2)"
   local work=$cache/qt6-windows-build
   rm -rf "$work" && mkdir -p "$work"
   fetch_debian_source qt6-base "$work"
