@@ -1,6 +1,7 @@
 # Sourced by the scripts that build from Debian's source: `fetch_debian_source SOURCE_PACKAGE
 # DEST_DIR` fetches that source package of this machine's release from the machine's own archives
 # and unpacks it, with Debian's patches applied, into DEST_DIR/source.
+# shellcheck shell=bash
 
 # The archives of this machine's release in its apt sources, as one-line deb-src entries: from the
 # one-line lists (sources.list, sources.list.d/*.list) and the deb822 ones (sources.list.d/*.sources)
