@@ -10,8 +10,8 @@
 #   BENCH_WAYLAND  0 leaves Wayland out
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/setup-debian.sh test
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCIRCLE_SHOOTER_REQUIRE_TESTS=ON >/dev/null
 cmake --build build-bench --target tick_bench frame_bench replay_bench cadence naive_reference floor malloc_counter
 rounds=${BENCH_ROUNDS:-3}
 pin=(taskset -c "${BENCH_CPUS:-0-2}")
