@@ -1,6 +1,8 @@
 // The fields of each kind of item and of the header, in the order files store them.
 #include "replay/item.h"
 
+#include "replay/codes.h"
+
 void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& sink) {
     sink.Byte(static_cast<std::uint8_t>(item.kind));
     sink.Unsigned(item.time - previousTime);

@@ -32,8 +32,6 @@ struct TReplayHeader {
 
 inline constexpr std::size_t MaxProgramVersionLength = 64;
 inline constexpr std::uint32_t MaxTickLength = 1000;
-inline constexpr std::uint8_t MouseButtonCodes = 3;   // left, right, middle
-inline constexpr std::uint8_t ReportAnswerCodes = 3;  // Yes, No, closed
 
 // Appends the item, its time written as the difference to `previousTime` (not after it).
 void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& sink);

@@ -83,9 +83,3 @@ private:
     std::uint64_t ticks_ = 0;
     std::uint64_t lastFlush_ = 0;
 };
-
-// The mouse buttons and the report's answers as files store them.
-std::uint8_t MouseButtonCode(TMouseButton button);
-TMouseButton MouseButtonOf(std::uint8_t code);
-std::uint8_t ReportAnswerCode(TReportAnswer answer);
-TReportAnswer ReportAnswerOf(std::uint8_t code);

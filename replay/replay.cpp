@@ -3,7 +3,7 @@
 
 #include "game/controls.h"
 #include "game/game.h"
-#include "replay/recorder.h"
+#include "replay/codes.h"
 #include "replay/state_hash.h"
 
 namespace {

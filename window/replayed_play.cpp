@@ -12,7 +12,7 @@
 #include "game/controls.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "replay/recorder.h"
+#include "replay/codes.h"
 #include "window/form1.h"
 #include "window/translated_texts.h"
 
