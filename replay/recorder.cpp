@@ -59,7 +59,7 @@ void TRecorder::MouseMove(std::int32_t x, std::int32_t y) {
 }
 
 void TRecorder::TickEnded() {
-    if (++ticks_ % CheckInterval != 0) return;
+    if (++ticks_ % writer_.Header().checkInterval != 0) return;
     TReplayItem item{.kind = TItemKind::Check, .check = CheckState(generator_.State(), timerOn_)};
     Write(item);
 }

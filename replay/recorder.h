@@ -1,5 +1,5 @@
 // Records a game as it is played: the window's events as they reach the rules, the seeds of the
-// random source, the answers of the boxes and a check of the state every CheckInterval ticks.
+// random source, the answers of the boxes and a check of the state as often as its header says.
 #pragma once
 
 #include <cstdint>

@@ -72,9 +72,10 @@ TReplayResult TReplay::Play() {
             }
             ++ticks_;
             stage_.Apply(item);
+            if (ticks_ % reader_.Header().checkInterval == 0) CheckDue();
             break;
-        case TItemKind::Check: Check(item); break;
         case TItemKind::End: stopped_ = true; break;
+        case TItemKind::Check:
         case TItemKind::ReportAnswer:
         case TItemKind::HelpClosed:
         case TItemKind::Seed:
@@ -124,7 +125,14 @@ void TReplay::Misplaced(const TReplayItem& item, const char* where) {
                                             " at byte " + std::to_string(reader_.ItemOffset()));
 }
 
-void TReplay::Check(const TReplayItem& item) {
+// After every tick whose number the header's interval divides, the next item is its check.
+void TReplay::CheckDue() {
+    TReplayItem item;
+    if (!NextItem(item)) return;
+    if (item.kind != TItemKind::Check) {
+        Misplaced(item, "where a check belongs");
+        return;
+    }
     ++checks_;
     const TStateCheck replayed = CheckState(generator_.State(), timerOn_);
     if (replayed == item.check) return;

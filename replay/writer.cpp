@@ -20,6 +20,8 @@ TReplayWriter::~TReplayWriter() { Close(); }
 std::optional<std::string> TReplayWriter::Create(const std::string& path, bool overwrite,
                                                  const TReplayHeader& header) {
     path_ = path;
+    header_ = header;
+    if (!HeaderFits(header)) return std::string("the recording's header does not fit its format");
     // "x": the file must not exist yet, checked and created in one step.
     file_ = std::fopen(path.c_str(), overwrite ? "wb" : "wbx");
     if (file_ == nullptr) {
@@ -35,9 +37,9 @@ std::optional<std::string> TReplayWriter::Create(const std::string& path, bool o
     std::memcpy(preamble, ReplayMagic, sizeof ReplayMagic);
     preamble[8] = static_cast<std::uint8_t>(ReplayFormatVersion & 0xFF);
     preamble[9] = static_cast<std::uint8_t>(ReplayFormatVersion >> 8);
-    std::uint8_t payload[MaxProgramVersionLength + 32];
+    std::uint8_t payload[MaxHeaderSize];
     TByteSink sink{payload};
-    EncodeHeader(header, sink);
+    EncodeHeader(header, sink);  // it fits, as checked above
     if (std::fwrite(preamble, 1, sizeof preamble, file_) != sizeof preamble) {
         failed_ = true;
         problem_ = SystemError(errno);

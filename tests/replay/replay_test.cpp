@@ -148,6 +148,60 @@ const GoldenCase GoldenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Version1, GoldenTest, testing::ValuesIn(GoldenCases), CaseName{});
 
+// --- The header ---------------------------------------------------------------------------
+
+// A header the format cannot hold is refused before anything is created, however long its
+// version: the reader would refuse the file, and the header's buffer holds no more.
+TEST_F(ReplayTest, AHeaderThatDoesNotFitIsRefusedAndNoFileMade) {
+    const TReplayHeader fits{.programVersion = std::string(MaxProgramVersionLength, '~'), .seed = 1,
+                             .tickLength = MaxTickLength, .checkInterval = MaxCheckInterval};
+    struct TCase {
+        const char* what;
+        std::function<void(TReplayHeader&)> spoil;
+    };
+    const TCase cases[] = {
+        {"a version a byte too long", [](TReplayHeader& h) { h.programVersion += 'x'; }},
+        {"a version of 4096 bytes", [](TReplayHeader& h) { h.programVersion.assign(4096, '1'); }},
+        {"a version with a line break", [](TReplayHeader& h) { h.programVersion = "1.0\n"; }},
+        {"a tick of 0 ms", [](TReplayHeader& h) { h.tickLength = 0; }},
+        {"a tick too long", [](TReplayHeader& h) { h.tickLength = MaxTickLength + 1; }},
+        {"no checks", [](TReplayHeader& h) { h.checkInterval = 0; }},
+        {"checks too far apart", [](TReplayHeader& h) { h.checkInterval = MaxCheckInterval + 1; }},
+    };
+    const std::string path = scratch.File("header.csr");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TReplayHeader header = fits;
+        c.spoil(header);
+        TReplayWriter writer;
+        EXPECT_EQ(writer.Create(path, false, header), "the recording's header does not fit its format");
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    // At every bound at once it is written and read back as it was.
+    TReplayWriter writer;
+    ASSERT_EQ(writer.Create(path, false, fits), std::nullopt);
+    writer.Close();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    TReplayReader reader(file);
+    EXPECT_TRUE(reader.ReadHeader()) << reader.Problem();
+    std::fclose(file);
+    EXPECT_EQ(reader.Header().programVersion, fits.programVersion);
+    EXPECT_EQ(reader.Header().tickLength, MaxTickLength);
+    EXPECT_EQ(reader.Header().checkInterval, MaxCheckInterval);
+}
+
+// The header's interval is the file's own: a recording checked every 7 ticks verifies with a
+// check after every 7th, and one that leaves a due check out is refused (see BadFileTest).
+TEST_F(ReplayTest, ARecordingChecksAsOftenAsItsHeaderSays) {
+    const std::string path = scratch.File("every7.csr");
+    ASSERT_TRUE(RecordBusyGame(path, 400, 17, 7));
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, TKind::Complete) << played.result.problem;
+    EXPECT_EQ(played.ticks, 400);
+    EXPECT_EQ(played.checks, 400 / 7);
+}
+
 // --- A file cut off anywhere ---------------------------------------------------------------
 
 // However the program ends, the file holds whole blocks and at most a part of one more: cut at
@@ -298,6 +352,8 @@ const BadFileCase BadFileCases[] = {
     {"seed_without_game", [] { return FileOf({Item(TItemKind::Seed)}); }, "a seed outside its place at byte"},
     {"tick_while_paused", [] { return FileOf({Key(TItemKind::KeyDown, KeyP), Item(TItemKind::Tick)}); },
      "a tick comes while the simulation timer is off, at tick 0", TKind::Differs},
+    {"check_missing", [] { return FileOf(TicksThen(CheckInterval, Item(TItemKind::Tick))); }, "a tick where a check belongs at byte"},
+    {"check_between_its_ticks", [] { return FileOf({Item(TItemKind::Tick), Item(TItemKind::Check)}); }, "a check outside its place at byte"},
     {"key_in_help_box", [] { return FileOf({Key(TItemKind::KeyDown, KeyF1), Key(TItemKind::KeyDown, KeyF1)}); },
      "a key down while a box is open at byte"},
     {"data_after_end", [] { return FileOf({Item(TItemKind::End), Item(TItemKind::Tick)}); }, "data after the recorded end at byte"},
