@@ -3,9 +3,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "replay/crc32.h"
+#include "replay/recording_file.h"
 
 namespace {
 
@@ -22,15 +22,7 @@ std::optional<std::string> TReplayWriter::Create(const std::string& path, bool o
     path_ = path;
     header_ = header;
     if (!HeaderFits(header)) return std::string("the recording's header does not fit its format");
-    // "x": the file must not exist yet, checked and created in one step.
-    file_ = std::fopen(path.c_str(), overwrite ? "wb" : "wbx");
-    if (file_ == nullptr) {
-        if (errno == EEXIST && !std::filesystem::is_directory(path)) {
-            return std::string("the file exists; --force overwrites it");
-        }
-        if (errno == EEXIST) return SystemError(EISDIR);
-        return SystemError(errno);
-    }
+    if (auto problem = CreateToWrite(path, overwrite, file_)) return problem;
     // Unbuffered: each block goes to the system in one write, whole, as soon as it is closed.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     std::uint8_t preamble[ReplayPreambleSize];
