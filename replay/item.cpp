@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/vocabulary.h"
 #include "replay/codes.h"
 
 void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& sink) {
@@ -35,6 +36,14 @@ void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& 
     }
 }
 
+namespace {
+
+bool WithinReach(std::int32_t coordinate) {
+    return coordinate >= -MaxMouseCoordinate && coordinate <= MaxMouseCoordinate;
+}
+
+}  // namespace
+
 bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& item) {
     const std::uint8_t kind = source.Byte();
     if (kind < static_cast<std::uint8_t>(TItemKind::KeyDown) ||
@@ -43,7 +52,7 @@ bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& it
     }
     item.kind = static_cast<TItemKind>(kind);
     const std::uint64_t elapsed = source.Unsigned();
-    if (elapsed > UINT64_MAX - previousTime) return false;
+    if (previousTime > MaxItemTime || elapsed > MaxItemTime - previousTime) return false;
     item.time = previousTime + elapsed;
     switch (item.kind) {
     case TItemKind::KeyDown:
@@ -52,11 +61,11 @@ bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& it
         item.code = source.Byte();
         item.x = source.Signed();
         item.y = source.Signed();
-        return item.code < MouseButtonCodes;
+        return item.code < MouseButtonCodes && WithinReach(item.x) && WithinReach(item.y);
     case TItemKind::MouseMove:
         item.x = source.Signed();
         item.y = source.Signed();
-        break;
+        return WithinReach(item.x) && WithinReach(item.y);
     case TItemKind::ReportAnswer:
         item.code = source.Byte();
         return item.code < ReportAnswerCodes;

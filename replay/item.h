@@ -30,6 +30,9 @@ struct TReplayHeader {
     TDrawSource draws = TDrawSource::Generator;
 };
 
+// An item's time, in milliseconds since the recording began, is at most 10¹² (about 31 years):
+// no session lasts so long, and a replay's clock counts it in nanoseconds without overflow.
+inline constexpr std::uint64_t MaxItemTime = 1'000'000'000'000;
 inline constexpr std::size_t MaxProgramVersionLength = 64;
 inline constexpr std::uint32_t MaxTickLength = 1000;
 // A recording checks its state at least this often, in ticks, so that no file of a long game
@@ -41,7 +44,8 @@ inline constexpr std::size_t MaxHeaderSize = 10 + MaxProgramVersionLength + 8 + 
 // Appends the item, its time written as the difference to `previousTime` (not after it).
 void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& sink);
 // Reads one item whose time follows `previousTime`; false for an unknown kind or a field out of
-// its range (the source may be overrun too, which the caller tests).
+// its range, a time beyond MaxItemTime or a mouse beyond MaxMouseCoordinate among them (the
+// source may be overrun too, which the caller tests).
 bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& item);
 
 // Whether every field lies in its range: the version printable ASCII (it is shown in messages)

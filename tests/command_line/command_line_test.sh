@@ -13,6 +13,10 @@ trap 'rm -rf "$scratch"' EXIT
 damaged=$scratch/damaged.csr
 cp "$recorded" "$damaged"
 printf '\377' | dd of="$damaged" bs=1 seek=120 conv=notrunc status=none
+# A crafted recording whose first tick comes 300 years on, beyond what a recording holds: a seed
+# of the replay fuzzer, which is the file after a first byte.
+far=$scratch/far.csr
+tail -c +2 "$(dirname "$0")/../../fuzz/replay_corpus/time-beyond-292-years" >"$far"
 # A FIFO that nothing writes into or reads from: opened as usual, it would wait for ever.
 fifo=$scratch/fifo.csr
 mkfifo "$fifo"
@@ -73,6 +77,7 @@ if [ ${#runner[@]} -eq 0 ]; then
   # A replay that meets damage says where and ends with status 1, as --verify does (after what
   # Qt may say of the machine's settings).
   "--replay $damaged|QT_QPA_PLATFORM=offscreen          |1|^\$|circle-shooter: $damaged: a block's CRC does not match at byte 40, at tick 0\$"
+  "--replay $far|QT_QPA_PLATFORM=offscreen              |1|^\$|circle-shooter: $far: a malformed item at byte 49, at tick 0\$"
   )
 fi
 

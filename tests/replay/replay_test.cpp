@@ -354,6 +354,9 @@ const BadFileCase BadFileCases[] = {
      "a tick comes while the simulation timer is off, at tick 0", TKind::Differs},
     {"check_missing", [] { return FileOf(TicksThen(CheckInterval, Item(TItemKind::Tick))); }, "a tick where a check belongs at byte"},
     {"check_between_its_ticks", [] { return FileOf({Item(TItemKind::Tick), Item(TItemKind::Check)}); }, "a check outside its place at byte"},
+    // Crafted values beyond what a recording holds, refused before they reach the rules.
+    {"mouse_at_int32_min", [] { return FileOf({TReplayItem{.kind = TItemKind::MouseMove, .x = INT32_MIN}}); }, "a malformed item at byte 49"},
+    {"time_beyond_292_years", [] { return FileOf({TReplayItem{.kind = TItemKind::Tick, .time = 9'460'800'000'000}}); }, "a malformed item at byte 49"},
     {"key_in_help_box", [] { return FileOf({Key(TItemKind::KeyDown, KeyF1), Key(TItemKind::KeyDown, KeyF1)}); },
      "a key down while a box is open at byte"},
     {"data_after_end", [] { return FileOf({Item(TItemKind::End), Item(TItemKind::Tick)}); }, "data after the recorded end at byte"},
@@ -372,6 +375,48 @@ const BadFileCase BadFileCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(BadFileCases), CaseName{});
+
+// The values a recording can hold reach up to their bounds and no further: an item's time
+// (summed over the items before it) and the mouse's coordinates, whose extremes would overflow
+// the replay's clock and the aim.
+TEST(ItemBounds, AreHeldToTheByte) {
+    struct TCase {
+        const char* what;
+        std::uint64_t previousTime;
+        TReplayItem item;  // its time is written as the difference to previousTime
+        bool holds;
+    };
+    const auto move = [](std::int32_t x, std::int32_t y) { return TReplayItem{.kind = TItemKind::MouseMove, .x = x, .y = y}; };
+    const auto press = [](std::int32_t x, std::int32_t y) { return TReplayItem{.kind = TItemKind::MouseDown, .x = x, .y = y}; };
+    const auto tickAt = [](std::uint64_t time) { return TReplayItem{.kind = TItemKind::Tick, .time = time}; };
+    const TCase cases[] = {
+        {"time at the bound", 0, tickAt(MaxItemTime), true},
+        {"time beyond it", 0, tickAt(MaxItemTime + 1), false},
+        {"time beyond it after the items before", MaxItemTime - 5, tickAt(MaxItemTime + 1), false},
+        {"time of 300 years", 0, tickAt(9'460'800'000'000), false},
+        {"the last millisecond after the items before", MaxItemTime - 5, tickAt(MaxItemTime), true},
+        {"a move to both far corners", 0, move(MaxMouseCoordinate, -MaxMouseCoordinate), true},
+        {"a move a pixel beyond on the right", 0, move(MaxMouseCoordinate + 1, 0), false},
+        {"a move a pixel beyond above", 0, move(0, -MaxMouseCoordinate - 1), false},
+        {"a move to INT32_MIN", 0, move(INT32_MIN, 0), false},
+        {"a press at INT32_MAX", 0, press(0, INT32_MAX), false},
+        {"a press at the far corner", 0, press(-MaxMouseCoordinate, MaxMouseCoordinate), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint8_t bytes[MaxItemSize];
+        TByteSink sink{bytes};
+        EncodeItem(c.item, c.previousTime, sink);
+        TByteSource source{bytes, sink.size};
+        TReplayItem decoded;
+        EXPECT_EQ(DecodeItem(source, c.previousTime, decoded) && !source.overrun, c.holds);
+        if (c.holds) {
+            EXPECT_EQ(decoded.time, c.item.time);
+            EXPECT_EQ(decoded.x, c.item.x);
+            EXPECT_EQ(decoded.y, c.item.y);
+        }
+    }
+}
 
 // --- A changed rule --------------------------------------------------------------------------
 
