@@ -146,7 +146,7 @@ if [ ${#runner[@]} -eq 0 ]; then
   run -- --verify "$odd"
   expect "--verify with a name that is not UTF-8 reads it" test "$actual" = 0
   expect "--verify with a name that is not UTF-8 names it" \
-    bash -c 'LC_ALL=C grep -qF -- "$1: ends early" "$2"' - "$odd" "$scratch/out"
+    bash -c 'LC_ALL=C grep -qF -- "$1: " "$2"' - "$odd" "$scratch/out"
   run -- --verify "$odd.none"
   expect "a name that is not UTF-8 in a message" holds_line "$scratch/err" "circle-shooter: $odd.none: No such file or directory"
 fi

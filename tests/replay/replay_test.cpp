@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(BadFileCases), Ca
 // The values a recording can hold reach up to their bounds and no further: an item's time
 // (summed over the items before it) and the mouse's coordinates, whose extremes would overflow
 // the replay's clock and the aim.
-TEST(ItemBounds, AreHeldToTheByte) {
+TEST(ReplayItems, HoldValuesUpToTheirBoundsAndNoFurther) {
     struct TCase {
         const char* what;
         std::uint64_t previousTime;
