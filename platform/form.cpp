@@ -31,9 +31,11 @@ bool ToMouseButton(Qt::MouseButton qtButton, TMouseButton& button) {
 }
 
 // The client pixel that holds the pointer; on a screen of double density the pointer can sit
-// between two device pixels of one client pixel.
+// between two device pixels of one client pixel. It is held within the mouse's reach, which a
+// recording can hold (a NaN goes to +MaxMouseCoordinate).
 std::int32_t ClientPixel(double coordinate) {
-    return static_cast<std::int32_t>(std::floor(coordinate));
+    constexpr double Reach = MaxMouseCoordinate;
+    return static_cast<std::int32_t>(std::fmax(std::fmin(std::floor(coordinate), Reach), -Reach));
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ inline constexpr TColor clBtnFace = 0xF0F0F0;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
+// The mouse's coordinates in field pixels lie within ±MaxMouseCoordinate, far beyond any screen:
+// the window holds them there, and a recording with more is damaged.
+inline constexpr std::int32_t MaxMouseCoordinate = 1'000'000;
+
 // Virtual-key codes: a letter's is its capital's character code (A = 65), a digit's its
 // character's (0 = 48); these are the other keys that are reported. F2 to F12 follow F1.
 inline constexpr std::int32_t KeyPause = 19;

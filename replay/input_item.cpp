@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "replay/recorder.h"
+#include "replay/codes.h"
 
 namespace {
 

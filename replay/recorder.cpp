@@ -1,9 +1,9 @@
 // Records a game as it is played, writing a block at every check and at least once a second.
 #include "replay/recorder.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "replay/codes.h"
 #include "replay/input_item.h"
 #include "replay/state_hash.h"
 
@@ -13,27 +13,7 @@ namespace {
 // even while the game stands paused.
 constexpr std::uint64_t MaxBlockAge = 1000;
 
-// The mouse buttons and the report's answers, each at the place of its code in files, so that
-// writing and reading a code go by one table.
-constexpr TMouseButton Buttons[MouseButtonCodes] = {TMouseButton::mbLeft, TMouseButton::mbRight,
-                                                    TMouseButton::mbMiddle};
-constexpr TReportAnswer Answers[ReportAnswerCodes] = {TReportAnswer::Yes, TReportAnswer::No,
-                                                      TReportAnswer::Closed};
-
-template <typename T, std::size_t Size>
-std::uint8_t CodeIn(const T (&table)[Size], T value) {
-    return static_cast<std::uint8_t>(std::find(table, table + Size, value) - table);
-}
-
 }  // namespace
-
-std::uint8_t MouseButtonCode(TMouseButton button) { return CodeIn(Buttons, button); }
-
-TMouseButton MouseButtonOf(std::uint8_t code) { return Buttons[code % MouseButtonCodes]; }
-
-std::uint8_t ReportAnswerCode(TReportAnswer answer) { return CodeIn(Answers, answer); }
-
-TReportAnswer ReportAnswerOf(std::uint8_t code) { return Answers[code % ReportAnswerCodes]; }
 
 TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
                      TSeedSource newSeed)
@@ -71,7 +51,7 @@ void TRecorder::Record(const TInput& input) {
 }
 
 void TRecorder::Taken(const TInput& input) {
-    if (input.kind != TInputKind::Tick || ++ticks_ % CheckInterval != 0) return;
+    if (input.kind != TInputKind::Tick || ++ticks_ % writer_.Header().checkInterval != 0) return;
     TReplayItem item{.kind = TItemKind::Check, .check = CheckState(generator_.State(), timerOn_)};
     Write(item);
 }

@@ -1,5 +1,5 @@
 // Records a game as it is played: the window's events as they reach the rules, the seeds of the
-// random source, the answers of the boxes and a check of the state every CheckInterval ticks.
+// random source, the answers of the boxes and a check of the state as often as its header says.
 #pragma once
 
 #include <cstdint>
@@ -76,9 +76,3 @@ private:
     std::uint64_t ticks_ = 0;
     std::uint64_t lastFlush_ = 0;
 };
-
-// The mouse buttons and the report's answers as files store them.
-std::uint8_t MouseButtonCode(TMouseButton button);
-TMouseButton MouseButtonOf(std::uint8_t code);
-std::uint8_t ReportAnswerCode(TReportAnswer answer);
-TReportAnswer ReportAnswerOf(std::uint8_t code);

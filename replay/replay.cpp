@@ -2,8 +2,8 @@
 #include "replay/replay.h"
 
 #include "game/game.h"
+#include "replay/codes.h"
 #include "replay/input_item.h"
-#include "replay/recorder.h"
 #include "replay/state_hash.h"
 
 namespace {
@@ -43,7 +43,6 @@ TReplayResult TReplay::Play() {
             continue;
         }
         switch (item.kind) {
-        case TItemKind::Check: Check(item); break;
         case TItemKind::End: stopped_ = true; break;
         default: Misplaced(item, "outside its place"); break;
         }
@@ -86,6 +85,9 @@ void TReplay::PlayInput(const TInput& input) {
             return;
         }
         ++ticks_;
+        stage_.Apply(input);
+        if (ticks_ % reader_.Header().checkInterval == 0) CheckDue();
+        return;
     }
     stage_.Apply(input);
 }
@@ -102,7 +104,14 @@ void TReplay::Misplaced(const TReplayItem& item, const char* where) {
                                             " at byte " + std::to_string(reader_.ItemOffset()));
 }
 
-void TReplay::Check(const TReplayItem& item) {
+// After every tick whose number the header's interval divides, the next item is its check.
+void TReplay::CheckDue() {
+    TReplayItem item;
+    if (!NextItem(item)) return;
+    if (item.kind != TItemKind::Check) {
+        Misplaced(item, "where a check belongs");
+        return;
+    }
     ++checks_;
     const TStateCheck replayed = CheckState(generator_.State(), timerOn_);
     if (replayed == item.check) return;

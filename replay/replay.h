@@ -84,7 +84,7 @@ private:
     // Plays the items of an open box until `closing`; the box may only see the window hidden or
     // deactivated and the keyboard lost.
     bool PlayBox(TItemKind closing, TReplayItem& item);
-    void Check(const TReplayItem& item);
+    void CheckDue();
     void Fail(TReplayResult::TKind kind, const std::string& problem);
     void Misplaced(const TReplayItem& item, const char* where);
 

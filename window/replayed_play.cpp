@@ -6,12 +6,11 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "game/controls.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "replay/recording_file.h"
 #include "window/translated_texts.h"
 
 namespace {
@@ -28,8 +27,7 @@ TReplayedPlay::~TReplayedPlay() {
 
 std::optional<std::string> TReplayedPlay::Open(const std::string& path) {
     path_ = path;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) return std::string(std::strerror(errno));
+    if (auto problem = OpenToRead(path, file_)) return problem;
     reader_ = std::make_unique<TReplayReader>(file_);
     if (!reader_->ReadHeader()) return reader_->Problem();
     replay_ = std::make_unique<TReplay>(*reader_, *this);

@@ -45,12 +45,13 @@ void Interrupt(std::int64_t tick, TBusyControls& controls) {
 
 }  // namespace
 
-bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed) {
+bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed,
+                    std::uint32_t checkInterval) {
     TReplayWriter writer;
     const TReplayHeader header{.programVersion = CIRCLE_SHOOTER_VERSION,
                                .seed = seed,
                                .tickLength = TickLength,
-                               .checkInterval = CheckInterval};
+                               .checkInterval = checkInterval};
     if (writer.Create(path, true, header)) return false;
     std::uint64_t now = 0;
     // The new games' seeds follow from the first, so that a recording comes out the same every time.
