@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "fakes.h"
+#include "quick_catch.h"
 
 namespace {
 
@@ -153,6 +154,24 @@ TEST_F(GameSeedTest, TheBuiltInSourceStartsEveryGameOnTheFixedSeed) {
     EXPECT_EQ(RandomInt(1431655766), 1002579246);
     Randomize();
     EXPECT_EQ(RandomInt(1431655766), 1002579246);
+}
+
+// The end-to-end tests that wait for a catch count on their seed's waves catching a player who
+// stands still soon: the X11 test holds its window off the screen for twice as long.
+TEST_F(GameSeedTest, TheEndToEndTestsSeedCatchesAPlayerStandingStillAtItsTick) {
+    SetSeedText(QuickCatchSeed);
+    TFakeWindow window;
+    window.answers = {TReportAnswer::Closed};
+    SetWindowServices(&window);
+    SetRandomSource(nullptr);
+    SetUpGame();
+    int ticks = 0;
+    while (window.reports.empty() && ticks < 10 * QuickCatchTick) {
+        SimulationTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, QuickCatchTick);
+    SetWindowServices(nullptr);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <QProcessEnvironment>
 
+#include "quick_catch.h"
+
 enum class TWaves {
     Random,      // seeded from the clock, as a player's game
-    QuickCatch,  // a player standing at the start is caught 2.8 s into every game (tick 140)
+    QuickCatch,  // a player standing at the start is caught 2.8 s into every game (QuickCatchTick)
 };
 
 // How long a test waits for the catch of QuickCatch: the catch's time many times over, for a
@@ -17,7 +19,7 @@ inline constexpr int QuickCatchPatienceMs = 30000;
 // moves finish them before the catch, even when they start a second and a half late.
 inline QProcessEnvironment WithWaves(QProcessEnvironment environment, TWaves waves) {
     if (waves == TWaves::QuickCatch) {
-        environment.insert(QStringLiteral("CIRCLE_SHOOTER_SEED"), QStringLiteral("18350"));
+        environment.insert(QStringLiteral("CIRCLE_SHOOTER_SEED"), QString::fromLatin1(QuickCatchSeed));
     }
     return environment;
 }

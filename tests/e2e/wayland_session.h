@@ -76,7 +76,8 @@ struct TWaylandWindow {
     bool focused = false;
 };
 
-// The game's process on the compositor, with its main window once shown and its boxes.
+// The game's process on the compositor, playing `waves`, with its main window once shown and its
+// boxes.
 class TWaylandGame {
 public:
     explicit TWaylandGame(TCompositor& compositor, TWaves waves = TWaves::Random);

@@ -49,7 +49,7 @@ QProcessEnvironment DesktopEnvironment(const TXServer& server, const QString& lo
 class TGame {
 public:
     // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
-    // `arguments` go on its command line.
+    // `arguments` go on its command line; it plays `waves`.
     explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"),
                    const QStringList& arguments = {}, TWaves waves = TWaves::Random);
     // The game started with these arguments in this environment, which may name the server or leave
