@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 
 #include "game/game.h"
 
@@ -47,10 +46,10 @@ constexpr TFreshField FreshFields[] = {
 }  // namespace
 
 void ExpectFreshGame(std::initializer_list<std::pair<std::string_view, double>> otherwise) {
-    for (const auto& [name, value] : otherwise) {
+    for (const auto& other : otherwise) {
         EXPECT_TRUE(std::any_of(std::begin(FreshFields), std::end(FreshFields),
-                                [&](const TFreshField& field) { return field.name == name; }))
-            << "no field " << name << " in a fresh game";
+                                [&](const TFreshField& field) { return field.name == other.first; }))
+            << "no field " << other.first << " in a fresh game";
     }
     for (const TFreshField& field : FreshFields) {
         double expected = field.fresh;
