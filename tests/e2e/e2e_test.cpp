@@ -104,9 +104,8 @@ TEST(EndToEnd, AKeyHeldWhenTheReportOpensDoesNotAnswerIt) {
     EXPECT_EQ(game.WaitForExit(), 0);
 }
 
-// Standing still, the player is caught. On an English desktop the caption and
-// the report are English, the plural agreeing with the count; No, by its accelerator, ends the
-// program.
+// Standing still, the player is caught. On an English desktop the caption and the report are
+// English, the plural agreeing with the count; No, by its accelerator, ends the program.
 TEST(EndToEnd, OnAnEnglishDesktopTheReportIsEnglishAndNoEndsTheProgram) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
