@@ -180,15 +180,23 @@ shaped_as_test() {
   [[ "$1" =~ ^[a-z][a-z0-9_]*(\.[A-Za-z0-9_-]+)*\.([A-Za-z0-9_-]+|\*)$ ]] && [ -z "${FILES[$1]:-}" ]
 }
 
-# Every test a page names in its prose is one of the suite's.
+# Every test a page names in its prose is one of the suite's, and every test program it names
+# (`game_tests`) one the build makes.
 check_names() {
-  local page span pattern name found tests checked=0
+  local page span pattern name found tests targets checked=0
   declare -gA FILES=()
   while read -r name; do FILES[$name]=1; done < <(find "$SOURCE_DIR" "$BUILD_DIR" -name .git -prune -o -printf '%f\n')
   tests=$(suite_tests | sort -u)
   [ -n "$tests" ] || fail "the suite lists no test at all"
+  targets=$("$CMAKE" --build "$BUILD_DIR" --target help)
   for page in "${pages[@]}"; do
     while read -r span; do
+      if [[ "$span" =~ ^[a-z][a-z0-9_]*_tests$ ]]; then
+        checked=$((checked + 1))
+        grep -qE "^(\.\.\. )?$span(:| |\$)" <<<"$targets" ||
+          fail "$page names the test program '$span', which the build does not make"
+        continue
+      fi
       shaped_as_test "$span" || continue
       checked=$((checked + 1))
       pattern=${span//…/*}
