@@ -167,7 +167,7 @@ suite_tests() {
     env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" -platform offscreen --gtest_list_tests 2>/dev/null |
       awk '/^[^ ]/ { suite = $1; next } { print suite $1 }' || true
   done
-  find . -name 'build*' -prune -o -name .git -prune -o -name CMakeLists.txt -print |
+  find . -type d \( -name 'build*' -o -name .git \) -prune -o -name CMakeLists.txt -print |
     xargs grep -hoE 'add_test\(NAME [A-Za-z0-9_.-]+ ' | cut -d' ' -f2
 }
 
@@ -185,7 +185,9 @@ shaped_as_test() {
 check_names() {
   local page span pattern name found tests targets checked=0
   declare -gA FILES=()
-  while read -r name; do FILES[$name]=1; done < <(find "$SOURCE_DIR" "$BUILD_DIR" -name .git -prune -o -printf '%f\n')
+  while read -r name; do FILES[$name]=1; done < <(
+    find "$SOURCE_DIR" -type d \( -name 'build*' -o -name .git \) -prune -o -printf '%f\n'
+    find "$BUILD_DIR" -printf '%f\n')
   tests=$(suite_tests | sort -u)
   [ -n "$tests" ] || fail "the suite lists no test at all"
   targets=$("$CMAKE" --build "$BUILD_DIR" --target help)
