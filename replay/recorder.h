@@ -19,13 +19,13 @@ public:
     // Milliseconds since the recording began.
     using TClock = std::function<std::uint64_t()>;
 
-    // Where the seeds of the new games come from: the clock in play.
+    // Where the seeds of the new games come from: GameSeed in play.
     using TSeedSource = std::function<std::uint64_t()>;
 
     // Writes into `writer`, already created with a header whose seed is `startSeed`, which
     // seeds the random source at start-up; every new game takes a seed from `newSeed`.
     TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
-              TSeedSource newSeed = ClockSeed);
+              TSeedSource newSeed = GameSeed);
 
     // Puts the recorder between the rules and `window`, which serves them from now on, and on
     // the rules' way in (ApplyInput), until End.

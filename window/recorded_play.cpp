@@ -7,7 +7,7 @@
 
 TRecordedPlay::TRecordedPlay()
     : start_(std::chrono::steady_clock::now()),
-      recorder_(writer_, ClockSeed(), [this] {
+      recorder_(writer_, GameSeed(), [this] {
           return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                 std::chrono::steady_clock::now() - start_)
                                                 .count());

@@ -48,7 +48,8 @@ TEST(EndToEndRecording, AGamePlayedWithRealInputVerifiesAndReplaysToTheSameFrame
     ASSERT_TRUE(server.Running());
     {
         TGame game(server, QStringLiteral("en_US.UTF-8"),
-                   {QStringLiteral("--record"), recording, QStringLiteral("--frame-log"), recordedFrames});
+                   {QStringLiteral("--record"), recording, QStringLiteral("--frame-log"), recordedFrames},
+                   TWaves::QuickCatch);
         ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter")));
         game.Focus();
         // Aim and fire, walk, pause and resume, reload, and fire again; then wait to be caught.
@@ -57,7 +58,7 @@ TEST(EndToEndRecording, AGamePlayedWithRealInputVerifiesAndReplaysToTheSameFrame
                       "key p", "mousemove 500 50", "sleep 0.3", "key p", "keydown space", "sleep 1.7",
                       "keyup space", "mousemove 300 390", "click 1", "click 1", "keydown a", "sleep 0.5",
                       "keyup a"});
-        ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+        ASSERT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "no monster caught the player";
         game.AnswerReport(QStringLiteral("n"));
         ASSERT_EQ(game.WaitForExit(), 0);
     }
