@@ -39,5 +39,8 @@ public:
 // Attaches the recorder that hears every input from now on; nullptr detaches it.
 void SetInputRecorder(TInputRecorder* recorder);
 
-// Passes `input` on to the rules, recorded first where a recorder is attached.
+// Passes `input` on to the rules, recorded first where a recorder is attached. A box the rules
+// open runs inside the input that opened it; what arrives while it is open reaches the rules
+// only if it is the window hidden or deactivated or the keyboard lost, the rest is dropped,
+// neither recorded nor taken: the rules are in the middle of their own step.
 void ApplyInput(const TInput& input);
