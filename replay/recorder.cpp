@@ -9,10 +9,6 @@
 
 namespace {
 
-// A block is closed at least this often, in milliseconds, so that little is lost to a crash
-// even while the game stands paused.
-constexpr std::uint64_t MaxBlockAge = 1000;
-
 // The mouse buttons and the report's answers, each at the place of its code in files, so that
 // writing and reading a code go by one table.
 constexpr TMouseButton Buttons[MouseButtonCodes] = {TMouseButton::mbLeft, TMouseButton::mbRight,
@@ -74,6 +70,11 @@ void TRecorder::Taken(const TInput& input) {
     if (input.kind != TInputKind::Tick || ++ticks_ % CheckInterval != 0) return;
     TReplayItem item{.kind = TItemKind::Check, .check = CheckState(generator_.State(), timerOn_)};
     Write(item);
+}
+
+void TRecorder::Flush() {
+    writer_.Flush();
+    lastFlush_ = clock_();
 }
 
 void TRecorder::End() {
