@@ -2,6 +2,7 @@
 // taken by ApplyInput.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/vocabulary.h"
@@ -15,8 +16,9 @@ enum class TInputKind : std::uint8_t {
     Hide,          // the window was hidden, minimised or closed
     Deactivate,    // another window of the program became the active one
     KeyboardLost,  // the keyboard went to another program or to a box
-    Tick,          // the simulation timer fired
+    Tick,          // the simulation timer fired; stays the last
 };
+inline constexpr std::size_t InputKindCount = static_cast<std::size_t>(TInputKind::Tick) + 1;
 
 struct TInput {
     TInputKind kind = TInputKind::Tick;
