@@ -7,6 +7,13 @@
 namespace {
 
 TInputRecorder* inputRecorder = nullptr;
+// Inputs being taken now: more than none while a box the rules opened is open.
+int inputsUnderWay = 0;
+
+// What a box may see while it is open: nothing of the game's own input.
+bool ABoxLetsThrough(TInputKind kind) {
+    return kind == TInputKind::Hide || kind == TInputKind::Deactivate || kind == TInputKind::KeyboardLost;
+}
 
 void Take(const TInput& input) {
     switch (input.kind) {
@@ -30,8 +37,11 @@ void Take(const TInput& input) {
 void SetInputRecorder(TInputRecorder* recorder) { inputRecorder = recorder; }
 
 void ApplyInput(const TInput& input) {
+    if (inputsUnderWay > 0 && !ABoxLetsThrough(input.kind)) return;
     TInputRecorder* const recorder = inputRecorder;
+    ++inputsUnderWay;
     if (recorder != nullptr) recorder->Record(input);
     Take(input);
     if (recorder != nullptr) recorder->Taken(input);
+    --inputsUnderWay;
 }

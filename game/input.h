@@ -2,6 +2,7 @@
 // taken by ApplyInput.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/vocabulary.h"
@@ -15,8 +16,9 @@ enum class TInputKind : std::uint8_t {
     Hide,          // the window was hidden, minimised or closed
     Deactivate,    // another window of the program became the active one
     KeyboardLost,  // the keyboard went to another program or to a box
-    Tick,          // the simulation timer fired
+    Tick,          // the simulation timer fired; stays the last
 };
+inline constexpr std::size_t InputKindCount = static_cast<std::size_t>(TInputKind::Tick) + 1;
 
 struct TInput {
     TInputKind kind = TInputKind::Tick;
@@ -39,5 +41,8 @@ public:
 // Attaches the recorder that hears every input from now on; nullptr detaches it.
 void SetInputRecorder(TInputRecorder* recorder);
 
-// Passes `input` on to the rules, recorded first where a recorder is attached.
+// Passes `input` on to the rules, recorded first where a recorder is attached. A box the rules
+// open runs inside the input that opened it; what arrives while it is open reaches the rules
+// only if it is the window hidden or deactivated or the keyboard lost, the rest is dropped,
+// neither recorded nor taken: the rules are in the middle of their own step.
 void ApplyInput(const TInput& input);

@@ -13,6 +13,7 @@ struct TKindPair {
     TItemKind item;
 };
 
+// Every kind of input, in its order, with the item that records it.
 constexpr TKindPair Kinds[] = {
     {TInputKind::KeyDown, TItemKind::KeyDown},
     {TInputKind::KeyUp, TItemKind::KeyUp},
@@ -24,13 +25,19 @@ constexpr TKindPair Kinds[] = {
     {TInputKind::Tick, TItemKind::Tick},
 };
 
+constexpr bool EveryInputInItsPlace() {
+    for (std::size_t i = 0; i < std::size(Kinds); ++i) {
+        if (static_cast<std::size_t>(Kinds[i].input) != i) return false;
+    }
+    return std::size(Kinds) == InputKindCount;
+}
+static_assert(EveryInputInItsPlace());
+
 }  // namespace
 
 TReplayItem ItemOf(const TInput& input) {
-    const auto pair = std::find_if(std::begin(Kinds), std::end(Kinds),
-                                   [&input](const TKindPair& kinds) { return kinds.input == input.kind; });
-    return TReplayItem{.kind = pair->item, .key = input.key, .code = MouseButtonCode(input.button),
-                       .x = input.x, .y = input.y};
+    return TReplayItem{.kind = Kinds[static_cast<std::size_t>(input.kind)].item, .key = input.key,
+                       .code = MouseButtonCode(input.button), .x = input.x, .y = input.y};
 }
 
 std::optional<TInput> InputOf(const TReplayItem& item) {

@@ -7,14 +7,6 @@
 #include "replay/input_item.h"
 #include "replay/state_hash.h"
 
-namespace {
-
-// A block is closed at least this often, in milliseconds, so that little is lost to a crash
-// even while the game stands paused.
-constexpr std::uint64_t MaxBlockAge = 1000;
-
-}  // namespace
-
 TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
                      TSeedSource newSeed)
     : writer_(writer), clock_(std::move(clock)), newSeed_(std::move(newSeed)), startSeed_(startSeed) {}
@@ -54,6 +46,11 @@ void TRecorder::Taken(const TInput& input) {
     if (input.kind != TInputKind::Tick || ++ticks_ % writer_.Header().checkInterval != 0) return;
     TReplayItem item{.kind = TItemKind::Check, .check = CheckState(generator_.State(), timerOn_)};
     Write(item);
+}
+
+void TRecorder::Flush() {
+    writer_.Flush();
+    lastFlush_ = clock_();
 }
 
 void TRecorder::End() {

@@ -12,6 +12,9 @@
 #include "platform/vocabulary.h"
 #include "replay/writer.h"
 
+// A block is closed at least this often, in milliseconds, so that little is lost to a crash.
+inline constexpr std::uint64_t MaxBlockAge = 1000;
+
 // It is the rules' random source, stands between the rules and the window's services and
 // hears their input on its way in, so that it sees every event, tick, seed and answer.
 class TRecorder final : public TRandomSource, public TWindowServices, public TInputRecorder {
@@ -34,6 +37,9 @@ public:
     // down; nothing is seeded.
     void RecordDrawsFrom(TRandomSource& draws) { draws_ = &draws; }
 
+    // Writes out the items that wait in the open block: called every MaxBlockAge by whoever
+    // owns a clock, so that they reach the file while no more come (the game paused).
+    void Flush();
     // The program ends normally: the last item, and the file is closed; no input is heard after.
     void End();
 

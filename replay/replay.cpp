@@ -125,6 +125,10 @@ bool TReplay::PlayBox(TItemKind closing, TReplayItem& item) {
         case TItemKind::Hide:
         case TItemKind::Deactivate:
         case TItemKind::KeyboardLost: stage_.Apply(*InputOf(item)); break;
+        // The mouse moved over the game as the box closed. Files written before the rules left
+        // such a move aside may hold one; it changed nothing (the rules ignore the mouse while
+        // paused, and a new game aims afresh), and so it is passed over.
+        case TItemKind::MouseMove: break;
         default:
             if (item.kind == closing) return true;
             Misplaced(item, "while a box is open");

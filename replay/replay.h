@@ -82,7 +82,7 @@ private:
     // An event, or a tick, which must come while the simulation timer runs.
     void PlayInput(const TInput& input);
     // Plays the items of an open box until `closing`; the box may only see the window hidden or
-    // deactivated and the keyboard lost.
+    // deactivated and the keyboard lost, and a mouse move, which the rules then leave aside.
     bool PlayBox(TItemKind closing, TReplayItem& item);
     void CheckDue();
     void Fail(TReplayResult::TKind kind, const std::string& problem);

@@ -1,4 +1,5 @@
-// The rules' one way in: each input reaches its rule, and a recorder hears it on the way.
+// The rules' one way in: each input reaches its rule, a recorder hears it on the way, and a box
+// the rules opened lets only the window's own comings and goings through.
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ protected:
         SetInputRecorder(nullptr);
         GameTest::TearDown();
     }
+    // A monster on the player: the next tick ends the game, and the report it opens is closed
+    // without an answer, so that nothing starts afresh.
+    void CatchAtNextTick() {
+        random.whenScriptEnds = 0;
+        AddMonster(player.x, player.y, 10);
+        window.answers.push_back(TReportAnswer::Closed);
+    }
+
     TListeningRecorder recorder;
 };
 
@@ -83,6 +92,41 @@ TEST_F(InputTest, TheRecorderHearsEachInputBeforeTheRulesTakeItAndAgainAfter) {
     SetInputRecorder(nullptr);
     ApplyInput({.kind = TInputKind::KeyDown, .key = KeyS});
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"record key down (dirY 0)", "taken key down (dirY -1)"}));
+}
+
+// Inside the tick that caught the player the report is open: the window may be deactivated and
+// lose the keyboard, but the mouse, clicks and keys that slip through as the box closes are the
+// rules' no more, and neither a recording nor the game sees them, even while not paused.
+TEST_F(InputTest, WhileABoxIsOpenOnlyTheWindowsComingsAndGoingsGetThrough) {
+    CatchAtNextTick();
+    ApplyInput({.kind = TInputKind::KeyDown, .key = KeyW});
+    const TInput slipping[] = {
+        {.kind = TInputKind::MouseMove, .x = 500, .y = 10},
+        {.kind = TInputKind::MouseDown, .button = TMouseButton::mbLeft, .x = 500, .y = 10},
+        {.kind = TInputKind::KeyDown, .key = KeyP},
+        {.kind = TInputKind::KeyDown, .key = KeyF1},
+        {.kind = TInputKind::KeyUp, .key = KeyW},
+        {.kind = TInputKind::Tick},
+    };
+    window.whileReportOpen = [&] {
+        window.whileReportOpen = nullptr;  // once, should a tick slip through and catch again
+        for (const TInput& input : slipping) ApplyInput(input);
+        EXPECT_FALSE(paused);
+        ApplyInput({.kind = TInputKind::KeyboardLost});
+    };
+    SetInputRecorder(&recorder);
+    ApplyInput({.kind = TInputKind::Tick});
+
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"record tick (dirY -1)", "record keyboard lost (dirY -1)",
+                                                        "taken keyboard lost (dirY 0)", "taken tick (dirY 0)"}));
+    EXPECT_EQ(player.mouseX, StartMouseX);
+    EXPECT_EQ(player.ammo, MagazineSize);
+    EXPECT_FALSE(window.timerOn);
+    EXPECT_TRUE(window.helpBoxes.empty());
+    EXPECT_EQ(spawnTimer, 20u) << "one tick";
+    // Once the box is closed, input reaches the rules again.
+    ApplyInput({.kind = TInputKind::MouseMove, .x = 500, .y = 10});
+    EXPECT_EQ(player.mouseX, 500);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ public:
     TTimer Timer2;  // runs a simulation tick every 20 ms
 
     void FormCreate();
-    // The window's own input and the simulation timer's tick, each handed on as an input of
-    // the rules (or of the playback's controls).
+    // The window's own input and, in Timer2Timer, the simulation timer's tick: each is handed on
+    // as an input of the rules (or of the playback's controls).
     void FormKeyDown(std::int32_t key);
     void FormKeyUp(std::int32_t key);
     void FormMouseDown(TMouseButton button, std::int32_t x, std::int32_t y);
@@ -48,8 +48,8 @@ public:
     void FormHide();
     void FormDeactivate();
     void FormKeyboardLost();
-    void Timer2Timer();
     void Timer1Timer();
+    void Timer2Timer();
 
     // An input for the rules, the window's own or a recording's played back: the drawing timer
     // wakes, and the rules take it through their one way in (ApplyInput).

@@ -25,4 +25,15 @@ std::optional<std::string> TRecordedPlay::Create(const std::string& path, bool o
     return std::nullopt;
 }
 
-void TRecordedPlay::Attach(TWindowServices& services) { recorder_.StandBefore(services); }
+void TRecordedPlay::Attach(TWindowServices& services) {
+    recorder_.StandBefore(services);
+    flushTimer_ = std::make_unique<TTimer>();
+    flushTimer_->SetInterval(static_cast<std::int32_t>(MaxBlockAge));
+    flushTimer_->OnTimer = [this] { recorder_.Flush(); };
+    flushTimer_->SetEnabled(true);
+}
+
+void TRecordedPlay::End() {
+    flushTimer_.reset();
+    recorder_.End();
+}

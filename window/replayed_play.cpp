@@ -13,12 +13,6 @@
 #include "replay/recording_file.h"
 #include "window/translated_texts.h"
 
-namespace {
-
-constexpr std::uint64_t MaxWait = 1000ull * 365 * 24 * 3600 * 1000;  // milliseconds
-
-}  // namespace
-
 TReplayedPlay::TReplayedPlay() = default;
 
 TReplayedPlay::~TReplayedPlay() {
@@ -37,6 +31,12 @@ std::optional<std::string> TReplayedPlay::Open(const std::string& path) {
 void TReplayedPlay::Attach(TForm1& form) {
     form_ = &form;
     form.PlayBack(*this);
+    // Qt's own end on the last window closing is called off by any window shown after it, and
+    // the replay shows its boxes again and again: it ends the program itself, at once.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [this] {
+        closing_ = true;
+        TApplication::Terminate(0);
+    });
     QTimer::singleShot(0, [this] { Play(); });
 }
 
@@ -62,21 +62,23 @@ void TReplayedPlay::Play() {
 }
 
 // Waits in a nested event loop, woken by a timer at the item's time or by the pause keys; the
-// loop also ends when the program does, and then the replay stops.
+// loop also ends when the program does, and then the replay stops. An item that is due already
+// still lets through what waits (a close, a frame), so that no file, however crowded, keeps the
+// window from closing.
 bool TReplayedPlay::WaitUntil(std::uint64_t time) {
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [this] { Wake(); });
-    // A damaged file may name any time; a thousand years is as good as for ever.
-    const auto wait = std::chrono::milliseconds(std::min<std::uint64_t>(time, MaxWait));
+    // The reader holds every item's time within MaxItemTime, which the clock's nanoseconds hold.
+    const auto wait = std::chrono::milliseconds(static_cast<std::int64_t>(time));
     while (!closing_) {
         const TClock::time_point now = TClock::now();
         const TClock::time_point due = start_ + wait;
+        const bool dueNow = !paused_ && now >= due;
         if (!paused_) {
-            if (now >= due) return true;
             // Woken at least once a second, so that the interval fits the timer.
-            timer.start(static_cast<int>(std::min<std::int64_t>(
+            timer.start(dueNow ? 0 : static_cast<int>(std::min<std::int64_t>(
                 std::chrono::ceil<std::chrono::milliseconds>(due - now).count(), 1000)));
         }
         QEventLoop loop;
@@ -85,6 +87,7 @@ bool TReplayedPlay::WaitUntil(std::uint64_t time) {
         loop.exec();
         waiting_ = nullptr;
         if (!woken_) closing_ = true;
+        else if (dueNow) return true;
     }
     return false;
 }

@@ -13,7 +13,8 @@ constexpr std::int32_t TickLength = 20;
 // A window event without fields, on its way to the rules.
 void Happen(TInputKind kind) { ApplyInput({.kind = kind}); }
 
-// A window whose boxes deactivate it when they open, as real ones do; every report is answered Yes.
+// A window whose boxes deactivate it when they open, as real ones do, and let the mouse move
+// over the game as they close; every report is answered Yes.
 class TBoxWindow final : public TWindowServices {
 public:
     void SetSimulationTimer(bool enabled) override { timerOn = enabled; }
@@ -28,7 +29,10 @@ public:
     bool timerOn = true;
 
 private:
-    static void RunBox() { Happen(TInputKind::Deactivate); }
+    static void RunBox() {
+        Happen(TInputKind::Deactivate);
+        ApplyInput({.kind = TInputKind::MouseMove, .x = 100, .y = 100});
+    }
 };
 
 // Now and then, before the input of a tick: a box, hiding, the keyboard lost or a pause, and P.

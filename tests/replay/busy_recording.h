@@ -10,7 +10,8 @@
 // Records `ticks` ticks of the scripted player's play into `path` (made anew), starting from
 // `seed`, at 20 ms a tick. On the way it opens the help box, hides the window, loses the
 // keyboard and pauses, each followed by P; every report is answered Yes, the window being
-// deactivated while it shows, as a real box does; the state is checked every `checkInterval`
-// ticks. Returns false if the file cannot be written.
+// deactivated while it shows and the mouse moving over the game as it closes, as with a real
+// box; the state is checked every `checkInterval` ticks. Returns false if the file cannot be
+// written.
 bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed,
                     std::uint32_t checkInterval = CheckInterval);

@@ -418,6 +418,19 @@ TEST(ReplayItems, HoldValuesUpToTheirBoundsAndNoFurther) {
     }
 }
 
+// Recordings made before the rules left aside what slips into an open box may hold a mouse move
+// there, made as the box closed: it changed nothing, and such a file verifies.
+TEST_F(ReplayTest, AMouseMoveInsideABoxFromAnEarlierRecordingChangesNothing) {
+    const std::string path = scratch.File("moved.csr");
+    WriteBytes(path, FileOf({Key(TItemKind::KeyDown, KeyF1), TReplayItem{.kind = TItemKind::MouseMove, .x = 500, .y = 10},
+                             Item(TItemKind::HelpClosed), Key(TItemKind::KeyDown, KeyP), Item(TItemKind::Tick),
+                             Item(TItemKind::End)}));
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, TKind::Complete) << played.result.problem;
+    EXPECT_EQ(played.ticks, 1);
+    EXPECT_EQ(player.mouseX, StartMouseX);
+}
+
 // --- A changed rule --------------------------------------------------------------------------
 
 // A rule changed after a tick makes the state differ from the recording's there, and the first

@@ -150,7 +150,9 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
         form->Timer1Timer();
         frameAllocations += frame.Count();
     };
-    RunEventLoop(std::chrono::milliseconds(500));  // the first frames and glyphs
+    // The first frames and glyphs, and the first event of the recording's timer, which writes
+    // out what waits every second: Qt's event loop allocates once at the first of it.
+    RunEventLoop(std::chrono::milliseconds(1200));
     const long perFlush = AllocationsOfOneFlush(*form);
     const int framesBefore = frames;
     const int ticksBefore = ticks;
