@@ -9,6 +9,8 @@
 #include <cstring>
 #include <span>
 
+#include "platform/pixel_tally.h"
+
 namespace {
 
 // The first column that row j of the ellipse inscribed in a w × h box covers, counted from the
@@ -193,6 +195,9 @@ bool TRaster::MeetsClip(const TBox& box) const {
 void TRaster::FillBox(const TBox& box, std::uint32_t pixel) {
     const int top = std::max(box.y0, clip_.y0);
     const int bottom = std::min(box.y1, clip_.y1);
+    const int width = std::min(box.x1, clip_.x1) - std::max(box.x0, clip_.x0);
+    if (top >= bottom || width <= 0) return;
+    pixelTally.filled += static_cast<std::uint64_t>(bottom - top) * static_cast<std::uint64_t>(width);
     for (int y = top; y < bottom; ++y) FillRow(Row(y), clip_.x0, clip_.x1, box.x0, box.x1, pixel);
 }
 

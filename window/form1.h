@@ -48,8 +48,7 @@ private:
     void PictureMayChange();
 
     TSceneChanges sceneChanges_;
-    TDamage frameDamage_;  // what the frame changed
-    TDamage drawnParts_;   // and what it draws: those parts and the buffer's stale ones
+    TDamage frameDamage_;  // what the frame changed, and draws
 };
 
 // The program's one window, set before its FormCreate runs.

@@ -16,6 +16,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/pixel_copy.h"
+#include "platform/pixel_tally.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr std::uint32_t CompositorVersion = 4;
 constexpr std::size_t DamageRequests = 4;
 
 void DamageBuffer(wl_surface* surface, const QRect& rect) {
+    pixelTally.sent += TPixelTally::Pixels(rect);
     wl_surface_damage_buffer(surface, rect.x(), rect.y(), rect.width(), rect.height());
 }
 
