@@ -140,8 +140,8 @@ bool EnterState(std::string_view state) {
 // sent for it.
 void ReportPixels(const TPixelTally& from, const TPixelTally& to, std::size_t frames) {
     const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
-    const auto each = [perFrame](std::uint64_t from, std::uint64_t to) {
-        return static_cast<double>(to - from) * perFrame;
+    const auto each = [perFrame](std::uint64_t before, std::uint64_t after) {
+        return static_cast<double>(after - before) * perFrame;
     };
     const double changed = each(from.changed, to.changed);
     std::printf("  pixels per frame: %.0f changed, %.0f filled, %.0f copied, %.0f sent\n", changed,

@@ -102,5 +102,10 @@ void TCanvas::PrepareText(std::string_view text) {
     if (image_ == nullptr) return;
     QImage scratch(Device(64), Device(64), image_->format());
     scratch.setDevicePixelRatio(pixelRatio_);
+    // A text's layout is made again, which allocates, wherever it is drawn at another density
+    // of dots per inch than the last time; an image takes the screen's at its making, and the
+    // bitmap's may be older than the screen.
+    scratch.setDotsPerMeterX(image_->dotsPerMeterX());
+    scratch.setDotsPerMeterY(image_->dotsPerMeterY());
     Texts().Prepare(text, Font, scratch);
 }

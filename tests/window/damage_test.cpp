@@ -12,6 +12,7 @@
 #include "game/controls.h"
 #include "game/game.h"
 #include "game_window.h"
+#include "platform/pixel_tally.h"
 #include "shown_picture.h"
 #include "window/scene.h"
 
@@ -122,6 +123,34 @@ TEST_F(DamageTrackedFrames, AreThePictureOfTheWholeScene) {
     EXPECT_GT(services.reports, 3);
     EXPECT_GT(services.helpBoxes, 3);
     EXPECT_TRUE(reloaded);
+}
+
+// However many pictures the window system has in flight, a frame of busy play draws, copies and
+// sends its own changes and not those of the frames before it: over many frames the pixels
+// filled (the background of each changed part, and the boxes in it) stay near the pixels
+// changed, each changed pixel is copied at most twice (into the window system's memory and into
+// the presenter's picture for repaints) and, on X11, named to the window system at most once.
+TEST_F(DamageTrackedFrames, TouchOnlyWhatTheyChange) {
+    spawnLevel = 30;
+    form->Timer1Timer();  // the first frame is whole
+    (void)Shown();
+    const TPixelTally before = pixelTally;
+    for (std::int64_t t = 0; t < 1500; ++t) {
+        GiveBusyInput(t);
+        form->Timer2Timer();
+        if (t % 3 == 2) continue;
+        form->Timer1Timer();
+        if (t % 7 == 0) QCoreApplication::processEvents();
+    }
+    const auto since = [&before](std::uint64_t TPixelTally::*count) { return pixelTally.*count - before.*count; };
+    const std::uint64_t changed = since(&TPixelTally::changed);
+    ASSERT_GT(changed, 1000u * 1000u);  // a million pixels: busy enough to tell
+    EXPECT_LE(since(&TPixelTally::filled), changed * 3 / 2);
+    EXPECT_LE(since(&TPixelTally::copied), changed * 2);
+    // Qt's backing store, where nothing better is at hand, flushes the whole client area.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        EXPECT_LE(since(&TPixelTally::sent), changed);
+    }
 }
 
 }  // namespace
