@@ -18,11 +18,11 @@ struct xcb_connection_t;
 
 // Qt's own way to the screen (its backing store's flush) waits for the server at every frame
 // and allocates on both sides of the connection. Here the changed parts of a picture go into
-// one of seven segments of memory shared with the X server, and the server is asked to put
+// one of twelve segments of memory shared with the X server, and the server is asked to put
 // them on the window, all in one flush. A segment is written again only once the server is
-// known to have read it: every fifth frame asks the server to tell when it is done, and the
+// known to have read it: every tenth frame asks the server to tell when it is done, and the
 // server works in order, so that news covers the frames before it too. So the window never
-// shows a picture being written, and the server sends one event every five frames, the only
+// shows a picture being written, and the server sends one event every ten frames, the only
 // allocations left on the way: libxcb allocates for each event it reads, and Qt when it hands
 // the connection back to Xlib. Only the parts put are written into a segment, so whatever the
 // number of segments in flight a frame copies and sends just what changed; the window's whole
@@ -61,7 +61,7 @@ private:
     };
     // Fewer than the segments by two, so that the news of a put comes two frames before its
     // segment is wanted again, and a busy server seldom leaves the next frame no segment.
-    static constexpr std::uint64_t PutsPerCompletion = 5;
+    static constexpr std::uint64_t PutsPerCompletion = 10;
 
     TX11Presenter(xcb_connection_t* connection, std::uint32_t window, QSize size,
                   std::uint8_t completionEvent);
@@ -81,6 +81,6 @@ private:
     std::uint32_t graphicsContext_ = 0;
     std::array<TSegment, PutsPerCompletion + 2> segments_;
     QImage picture_;              // what the window shows, as put
-    std::uint64_t puts_ = 0;      // frames put so far; frame n went from segment n % 7
+    std::uint64_t puts_ = 0;      // frames put so far; frame n went from segment n % 12
     std::uint64_t readUpTo_ = 0;  // the server has read every put up to this one
 };
