@@ -155,6 +155,8 @@ bool TX11Presenter::Attach(TSegment& segment, double ratio, bool byDescriptor) {
     if (!(byDescriptor ? AttachDescriptor(segment, bytes) : AttachSystemV(segment, bytes))) return false;
     segment.pixels = QImage(static_cast<uchar*>(segment.memory), size_.width(), size_.height(), QImage::Format_RGB32);
     segment.pixels.setDevicePixelRatio(ratio);
+    // Every page written once now, so that none faults in on its first use in play.
+    segment.pixels.fill(Qt::white);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
+#include <sys/resource.h>
 #include <cstdint>
 #include <string>
 
@@ -151,6 +152,28 @@ TEST_F(DamageTrackedFrames, TouchOnlyWhatTheyChange) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         EXPECT_LE(since(&TPixelTally::sent), changed);
     }
+}
+
+// The memory the window system reads the pictures from is all in place before play: a page of
+// it that came in at its first use would cost a fault in the middle of a frame.
+TEST_F(DamageTrackedFrames, FaultInNoPageOnceShown) {
+    spawnLevel = 30;
+    form->Timer1Timer();
+    (void)Shown();
+    const auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    };
+    const long before = faults();
+    for (std::int64_t t = 0; t < 600; ++t) {
+        GiveBusyInput(t);
+        form->Timer2Timer();
+        if (t % 3 == 2) continue;
+        form->Timer1Timer();
+        if (t % 7 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_LT(faults() - before, 20);
 }
 
 }  // namespace
