@@ -20,7 +20,7 @@ void TCanvas::Attach(QImage& image, double pixelRatio) {
 void TCanvas::Detach() {
     image_ = nullptr;
     clip_ = QRect();
-    if (textPainter_) textPainter_->ForgetAllBut(nullptr);  // a painter must end before its image goes
+    if (textPainter_) textPainter_->Forget();  // a painter must end before its image goes
     raster_ = TRaster();
 }
 
