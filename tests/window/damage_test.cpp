@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <cstdint>
 #include <string>
 
@@ -155,8 +156,15 @@ TEST_F(DamageTrackedFrames, TouchOnlyWhatTheyChange) {
 }
 
 // The memory the window system reads the pictures from is all in place before play: a page of
-// it that came in at its first use would cost a fault in the middle of a frame.
+// it that came in at its first use would cost a fault in the middle of a frame, and the
+// segments hold many pictures' worth of pages. A few faults come from elsewhere (the event
+// loop), fewer than the pages of one picture.
 TEST_F(DamageTrackedFrames, FaultInNoPageOnceShown) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer's fake stacks and shadow memory fault in by the thousand";
+#endif
+#endif
     spawnLevel = 30;
     form->Timer1Timer();
     (void)Shown();
@@ -173,7 +181,8 @@ TEST_F(DamageTrackedFrames, FaultInNoPageOnceShown) {
         form->Timer1Timer();
         if (t % 7 == 0) QCoreApplication::processEvents();
     }
-    EXPECT_LT(faults() - before, 20);
+    const long picturePages = static_cast<long>(buffer->Image().sizeInBytes()) / sysconf(_SC_PAGESIZE);
+    EXPECT_LT(faults() - before, picturePages);
 }
 
 }  // namespace
