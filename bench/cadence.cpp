@@ -136,19 +136,23 @@ bool EnterState(std::string_view state) {
     return true;
 }
 
-// The pixels of the measured frames, per frame: what changed beside what was filled, copied and
-// sent for it.
+// The pixels of the measured frames, per frame: what changed beside what was drawn, filled,
+// copied and sent for it.
 void ReportPixels(const TPixelTally& from, const TPixelTally& to, std::size_t frames) {
     const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
     const auto each = [perFrame](std::uint64_t before, std::uint64_t after) {
         return static_cast<double>(after - before) * perFrame;
     };
     const double changed = each(from.changed, to.changed);
-    std::printf("  pixels per frame: %.0f changed, %.0f filled, %.0f copied, %.0f sent\n", changed,
-                each(from.filled, to.filled), each(from.copied, to.copied), each(from.sent, to.sent));
-    std::printf("= pixels_changed_per_frame %.0f\n= pixels_filled_per_frame %.0f\n"
+    const double drawn = each(from.drawn, to.drawn);
+    const double filled = each(from.filled, to.filled);
+    const double copied = each(from.copied, to.copied);
+    const double sent = each(from.sent, to.sent);
+    std::printf("  pixels per frame: %.0f changed, %.0f drawn, %.0f filled, %.0f copied, %.0f sent\n", changed,
+                drawn, filled, copied, sent);
+    std::printf("= pixels_changed_per_frame %.0f\n= pixels_drawn_per_frame %.0f\n= pixels_filled_per_frame %.0f\n"
                 "= pixels_copied_per_frame %.0f\n= pixels_sent_per_frame %.0f\n",
-                changed, each(from.filled, to.filled), each(from.copied, to.copied), each(from.sent, to.sent));
+                changed, drawn, filled, copied, sent);
 }
 
 void Report(std::string_view state, const std::vector<TClock::time_point>& ticks, std::size_t frames,

@@ -101,7 +101,7 @@ for system in "${systems[@]}"; do
   each "$system" game.play mallocs_per_second | row "malloc calls per second, whole process, play" "$malloc_target"
   each "$system" game.play ticks_ratio | row "ticks in 10 s ÷ 500" "≥ 0.995"
   each "$system" game.play tick_p99_behind_bare | row "p99 tick gap ÷ 20 ms minus the bare loop's p99" "≤ +0.02"
-  for pixels in changed filled copied sent; do
+  for pixels in changed drawn filled copied sent; do
     each "$system" game.play "pixels_${pixels}_per_frame" | row "play: pixels $pixels per frame" "-"
   done
   for state in "${states[@]}"; do
