@@ -10,6 +10,7 @@
 #include "platform/damage.h"
 #include "platform/desktop/qt_platform.h"
 #include "platform/pixel_copy.h"
+#include "platform/pixel_tally.h"
 #include "platform/vocabulary.h"
 
 namespace {
@@ -54,6 +55,7 @@ bool TBackingStorePresenter::Present(TBitmap& bitmap, QPoint offset, const TDama
     }
     store->endPaint();
     store->flush(clientRegion_, window_.windowHandle());
+    pixelTally.sent += TPixelTally::Pixels(QRect(QPoint(0, 0), size_));
     pictureShown_ = true;
     return true;
 }

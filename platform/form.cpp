@@ -14,6 +14,7 @@
 #include "platform/color.h"
 #include "platform/desktop/fonts.h"
 #include "platform/keys.h"
+#include "platform/pixel_tally.h"
 #include "platform/presenter.h"
 #include "platform/qt_string.h"
 #include "platform/system.h"
@@ -227,6 +228,7 @@ TPresenter& TForm::Presenter() {
 // no half-drawn frame can appear; on X11 nothing on the way allocates. A window that is not on
 // the screen takes nothing: it is sent whole when the window is exposed again.
 bool TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage) {
+    for (const QRect& rect : damage.Rects()) pixelTally.changed += TPixelTally::Pixels(rect);
     owed_.Add(damage);
     if (!isVisible() || !windowHandle()->isExposed()) return true;
     const double ratio = bitmap.PixelRatio();

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <span>
 
+#include "platform/pixel_tally.h"
+
 namespace {
 
 // The first column that row j of the ellipse inscribed in a w × h box covers, counted from the
@@ -193,6 +195,9 @@ bool TRaster::MeetsClip(const TRect& box) const {
 void TRaster::FillBox(const TRect& box, std::uint32_t pixel) {
     const int top = std::max(box.Top, clip_.Top);
     const int bottom = std::min(box.Bottom, clip_.Bottom);
+    const int width = std::min(box.Right, clip_.Right) - std::max(box.Left, clip_.Left);
+    if (top >= bottom || width <= 0) return;
+    pixelTally.filled += static_cast<std::uint64_t>(bottom - top) * static_cast<std::uint64_t>(width);
     for (int y = top; y < bottom; ++y) FillRow(Row(y), clip_.Left, clip_.Right, box.Left, box.Right, pixel);
 }
 

@@ -1,4 +1,4 @@
-// Texts drawn onto images glyph by glyph, from layouts made once and kept, through painters kept open.
+// Texts drawn onto images glyph by glyph, from layouts made once and kept, through a painter kept open.
 #include "platform/text_painter.h"
 
 #include <QFontMetrics>
@@ -117,19 +117,12 @@ TRect TTextPainter::Bounds(std::string_view text, const TFont& font, std::int32_
 }
 
 QPainter& TTextPainter::PainterOn(QImage& image) {
-    ++uses_;
-    for (TImagePainter& kept : painters_) {
-        if (kept.image == &image) {
-            kept.lastUse = uses_;
-            return kept.painter;
-        }
+    if (paintedImage_ != &image) {
+        Forget();
+        painter_.begin(&image);
+        paintedImage_ = &image;
     }
-    TImagePainter& slot = LeastRecentlyUsed(painters_);
-    if (slot.painter.isActive()) slot.painter.end();
-    slot.painter.begin(&image);
-    slot.image = &image;
-    slot.lastUse = uses_;
-    return slot.painter;
+    return painter_;
 }
 
 void TTextPainter::Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x,
@@ -147,11 +140,7 @@ void TTextPainter::Draw(QImage& image, std::string_view text, const TFont& font,
     });
 }
 
-void TTextPainter::ForgetAllBut(const QImage* kept) {
-    for (TImagePainter& open : painters_) {
-        if (open.image == kept) continue;
-        if (open.painter.isActive()) open.painter.end();
-        open.image = nullptr;
-        open.lastUse = 0;
-    }
+void TTextPainter::Forget() {
+    if (painter_.isActive()) painter_.end();
+    paintedImage_ = nullptr;
 }

@@ -101,20 +101,14 @@ void TForm1::PlayBack(TPlaybackControls& controls) {
 }
 
 // The frame is the whole scene as the state is now, but only the parts that changed since the
-// last frame are drawn and sent, and the parts of memory lent by the window system that hold
-// an older picture are drawn too. A frame in which nothing changed, with nothing owed to the
-// window, holds the timer until something may change the picture again.
+// last frame are drawn, once, into the buffer, and only they are sent. A frame in which nothing
+// changed, with nothing owed to the window, holds the timer until something may change the
+// picture again.
 void TForm1::Timer1Timer() {
     buffer->SetPixelRatio(PixelRatio());  // drawn at the full resolution of the screen
     frameDamage_.Clear();
     sceneChanges_.Note(*buffer, frameDamage_);
-    drawnParts_ = frameDamage_;
-    if (!buffer->StaleParts().Empty()) {
-        drawnParts_.Add(buffer->StaleParts());
-        sceneChanges_.KeepTextsWhole(drawnParts_);
-        buffer->SkipCarryOver();
-    }
-    DrawSceneParts(buffer->Canvas(), drawnParts_);
+    DrawSceneParts(buffer->Canvas(), frameDamage_);
     const bool shown = Canvas().Draw(0, 0, *buffer, frameDamage_);
     if (shown && frameDamage_.Empty()) Timer1.Hold();
     if (frameWatcher_ != nullptr) frameWatcher_->FrameDrawn();

@@ -77,8 +77,7 @@ private:
     TFrameWatcher* frameWatcher_ = nullptr;
 
     TSceneChanges sceneChanges_;
-    TDamage frameDamage_;  // what the frame changed
-    TDamage drawnParts_;   // and what it draws: those parts and the buffer's stale ones
+    TDamage frameDamage_;  // what the frame changed, and draws
 };
 
 // The program's one window, set before its FormCreate runs.

@@ -17,6 +17,7 @@
 #include "platform/bitmap.h"
 #include "platform/desktop/qt_platform.h"
 #include "platform/pixel_copy.h"
+#include "platform/pixel_tally.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr std::uint32_t CompositorVersion = 4;
 constexpr std::size_t DamageRequests = 4;
 
 void DamageBuffer(wl_surface* surface, const QRect& rect) {
+    pixelTally.sent += TPixelTally::Pixels(rect);
     wl_surface_damage_buffer(surface, rect.x(), rect.y(), rect.width(), rect.height());
 }
 

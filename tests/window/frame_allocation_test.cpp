@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "allocation_count.h"
 #include "busy_play.h"
 #include "game/game.h"
 #include "game_window.h"
 #include "play_again.h"
+#include "platform/bitmap.h"
 #include "window/recorded_play.h"
 
 namespace {
@@ -100,6 +102,30 @@ public:
 private:
     TForm1& form_;
 };
+
+// Made before the application, as the game's buffer is: its pixels take the dots per inch Qt
+// assumes with no screen, which need not be the screen's.
+std::unique_ptr<TBitmap> bitmapOlderThanTheApplication = [] {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(200, 40);
+    return bitmap;
+}();
+
+// A text laid out in advance is not laid out again at its first drawing, whatever the
+// density the bitmap was made with.
+TEST(TextsOnABitmapOlderThanTheApplication, AllocateNothingOncePrepared) {
+    const std::unique_ptr<TBitmap> bitmap = std::move(bitmapOlderThanTheApplication);
+    TCanvas& canvas = bitmap->Canvas();
+    canvas.PrepareText("0123456789");
+    canvas.TextOut(0, 0, "0");  // the painter on the bitmap opens here
+    long allocations = 0;
+    {
+        const TAllocationCount count;
+        canvas.TextOut(0, 0, "123456789");
+        allocations = count.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+}
 
 // Plain play, and play recorded into a file: neither allocates.
 class PlayInTheEventLoop : public GameWindow, public testing::WithParamInterface<bool> {};
