@@ -3,10 +3,16 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
+#include <utility>
 
 #include "platform/form.h"
 #include "platform/desktop/held_keys.h"
+#ifdef CIRCLE_SHOOTER_WAYLAND
+#include "platform/wayland/frame_wait.h"
+#endif
 
 namespace {
 
@@ -15,11 +21,60 @@ QString DialogText(std::string_view text) {
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// A box, answered, hides and keeps its native window for its next showing. Qt answers a button
+// by closing the box, which destroys that window, to be made anew at every showing, while Qt
+// 6.4's Wayland plugin may still be answering its frame on a thread of its own; the program
+// then crashes. So that close is taken as a hiding here. On Wayland the box hides only once Qt
+// has no frame callback of it pending (platform/wayland/frame_wait.h), however fast it is
+// shown and answered.
+class TBox : public QMessageBox {
+public:
+    template <typename... TArguments>
+    explicit TBox(TArguments&&... arguments) : QMessageBox(std::forward<TArguments>(arguments)...) {
+        connect(this, &QMessageBox::buttonClicked, this, [this] { answered_ = true; });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (windowHandle() != nullptr && windowHandle() != watched_) {
+            watched_ = windowHandle();
+            watched_->installEventFilter(this);
+        }
+        QMessageBox::showEvent(event);
+    }
+    // Qt's close after a button's answer, which has set the result already.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != watched_ || event->type() != QEvent::Close || !answered_) {
+            return QMessageBox::eventFilter(watched, event);
+        }
+        answered_ = false;
+        Hide();
+        return true;
+    }
+    // Escape, or closing the box from outside.
+    void done(int result) override {
+        setResult(result);
+        Hide();
+    }
+
+private:
+    // Ends exec() with the result.
+    void Hide() {
+#ifdef CIRCLE_SHOOTER_WAYLAND
+        if (HideAfterFrame(*this, [this] { hide(); })) return;
+#endif
+        hide();
+    }
+
+    bool answered_ = false;  // by a button, which Qt follows with a close
+    QPointer<QWindow> watched_;
+};
+
 // The error dialog answers Y and N, alone or with Alt, in every language, beside its buttons' own
 // accelerators: a player on a Latin keyboard layout can answer Cyrillic buttons too.
-class TErrorDialog final : public QMessageBox {
+class TErrorDialog final : public TBox {
 public:
-    using QMessageBox::QMessageBox;
+    using TBox::TBox;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -52,7 +107,7 @@ QMessageBox& ErrorDialogOf(TForm& owner) {
 QMessageBox& MessageBoxOf(TForm& owner) {
     const QString name = QStringLiteral("messageBox");
     if (auto* kept = owner.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner);
+    auto* box = new TBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner);
     box->setObjectName(name);
     box->setTextFormat(Qt::PlainText);
     return *box;

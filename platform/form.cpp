@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "platform/presenter.h"
 #include "platform/vocabulary.h"
 #ifdef CIRCLE_SHOOTER_WAYLAND
+#include "platform/wayland/frame_wait.h"
 #include "platform/wayland/presenter.h"
 #endif
 #ifdef CIRCLE_SHOOTER_X11
@@ -205,6 +207,22 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
         painter.fillRect(rect(), color_);
     }
     PictureLost();
+}
+
+// On Wayland the window closes only once Qt has no frame callback of it pending
+// (platform/wayland/frame_wait.h): the close asked for waits for it.
+void TForm::closeEvent(QCloseEvent* event) {
+#ifdef CIRCLE_SHOOTER_WAYLAND
+    const auto closeNow = [this] {
+        closeAfterFrame_ = true;
+        close();
+    };
+    if (!closeAfterFrame_ && HideAfterFrame(*this, closeNow)) {
+        event->ignore();
+        return;
+    }
+#endif
+    QWidget::closeEvent(event);
 }
 
 void TForm::PictureLost() {
