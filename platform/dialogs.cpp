@@ -42,16 +42,15 @@ protected:
         }
         QMessageBox::showEvent(event);
     }
-    // Qt's close after a button's answer, which has set the result already.
+    // Qt's close after a button's answer, which has set the result already. A close from
+    // outside takes Qt's own way (QDialog::closeEvent, then done).
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != watched_ || event->type() != QEvent::Close || !answered_) {
+        if (watched != watched_ || event->type() != QEvent::Close || !std::exchange(answered_, false)) {
             return QMessageBox::eventFilter(watched, event);
         }
-        answered_ = false;
         Hide();
         return true;
     }
-    // Escape, or closing the box from outside.
     void done(int result) override {
         setResult(result);
         Hide();

@@ -15,10 +15,10 @@ namespace {
 constexpr int floodMs = 25000;
 constexpr int gamesAtOnce = 3;
 
-// Ten openings and closings of the help box in one run of wtype.
+// Fifty openings and closings of the help box in one run of wtype.
 QString Burst() {
     QString keys;
-    for (int k = 0; k < 10; ++k) keys += QStringLiteral("-k F1 -k Return ");
+    for (int k = 0; k < 50; ++k) keys += QStringLiteral("-k F1 -k Return ");
     return keys;
 }
 
