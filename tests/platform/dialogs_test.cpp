@@ -9,7 +9,6 @@
 #include <QWindow>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "modal_box.h"
@@ -131,19 +130,23 @@ TEST_F(Dialogs, EachBoxIsMadeOnceAndShownAgain) {
 // Answered by a button or a key, a box hides and keeps its native window for the next showing:
 // Qt's own close destroys it, and on Wayland its frame callbacks may still be on their way then.
 TEST_F(Dialogs, EachAnswerKeepsTheBoxsNativeWindow) {
-    const std::pair<const char*, std::function<void(QMessageBox&)>> answers[] = {
+    struct TAnswer {
+        const char* what;
+        std::function<void(QMessageBox&)> answer;
+    };
+    const TAnswer answers[] = {
         {"a button", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }},
         {"Y", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Y); }},
         {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
     };
-    for (const auto& [what, answer] : answers) {
-        SCOPED_TRACE(what);
+    for (const TAnswer& a : answers) {
+        SCOPED_TRACE(a.what);
         QPointer<QMessageBox> shown;
         const QPlatformWindow* native = nullptr;
         WhenBoxOpens([&](QMessageBox& box) {
             shown = &box;
             native = box.windowHandle()->handle();
-            answer(box);
+            a.answer(box);
         });
         ShowErrorDialog(owner, "text");
         ASSERT_FALSE(shown.isNull());
