@@ -34,6 +34,21 @@ public:
         connect(this, &QMessageBox::buttonClicked, this, [this] { answered_ = true; });
     }
 
+    // Opens the box without running it, shown at once even while its hiding waits.
+    void Open() {
+#ifdef CIRCLE_SHOOTER_WAYLAND
+        KeepShown(*this);
+#endif
+        open();
+    }
+    // Ends exec() with the result.
+    void Hide() {
+#ifdef CIRCLE_SHOOTER_WAYLAND
+        if (HideAfterFrame(*this, [this] { hide(); })) return;
+#endif
+        hide();
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         if (windowHandle() != nullptr && windowHandle() != watched_) {
@@ -57,14 +72,6 @@ protected:
     }
 
 private:
-    // Ends exec() with the result.
-    void Hide() {
-#ifdef CIRCLE_SHOOTER_WAYLAND
-        if (HideAfterFrame(*this, [this] { hide(); })) return;
-#endif
-        hide();
-    }
-
     bool answered_ = false;  // by a button, which Qt follows with a close
     QPointer<QWindow> watched_;
 };
@@ -88,9 +95,9 @@ protected:
 
 // Each box is made once, at its first showing, when the application and its translations of the
 // standard buttons are in place; it is kept as a child of its owner and shown again every time.
-QMessageBox& ErrorDialogOf(TForm& owner) {
+TBox& ErrorDialogOf(TForm& owner) {
     const QString name = QStringLiteral("errorDialog");
-    if (auto* kept = owner.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
+    if (auto* kept = owner.findChild<TBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
     auto* box = new TErrorDialog(QMessageBox::Critical, QStringLiteral("Error"), QString(),
                                  QMessageBox::Yes | QMessageBox::No, &owner);
     box->setObjectName(name);
@@ -103,9 +110,9 @@ QMessageBox& ErrorDialogOf(TForm& owner) {
     return *box;
 }
 
-QMessageBox& MessageBoxOf(TForm& owner) {
+TBox& MessageBoxOf(TForm& owner) {
     const QString name = QStringLiteral("messageBox");
-    if (auto* kept = owner.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
+    if (auto* kept = owner.findChild<TBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
     auto* box = new TBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner);
     box->setObjectName(name);
     box->setTextFormat(Qt::PlainText);
@@ -140,21 +147,19 @@ void ShowMessageBox(TForm& owner, std::string_view caption, std::string_view tex
 }
 
 void OpenErrorDialog(TForm& owner, std::string_view text) {
-    QMessageBox& box = ErrorDialogOf(owner);
+    TBox& box = ErrorDialogOf(owner);
     box.setText(DialogText(text));
     box.setDefaultButton(QMessageBox::Yes);
-    box.open();
+    box.Open();
 }
 
 void OpenMessageBox(TForm& owner, std::string_view caption, std::string_view text) {
-    QMessageBox& box = MessageBoxOf(owner);
+    TBox& box = MessageBoxOf(owner);
     box.setWindowTitle(DialogText(caption));
     box.setText(DialogText(text));
-    box.open();
+    box.Open();
 }
 
 void CloseBoxes(TForm& owner) {
-    for (QMessageBox* box : owner.findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-        box->hide();
-    }
+    for (TBox* box : owner.findChildren<TBox*>(QString(), Qt::FindDirectChildrenOnly)) box->Hide();
 }

@@ -26,9 +26,16 @@ public:
         window.windowHandle()->requestUpdate();
     }
 
+    // Ends the wait without hiding the window; the window's next hiding waits anew.
+    void Drop() {
+        hide_ = nullptr;
+        setObjectName(QString());
+        deleteLater();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::UpdateRequest) return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::UpdateRequest || !hide_) return QObject::eventFilter(watched, event);
         Hide();
         return true;  // the window is hidden: nothing to paint
     }
@@ -37,8 +44,7 @@ private:
     void Hide() {
         if (!hide_) return;
         const std::function<void()> hide = std::exchange(hide_, nullptr);
-        setObjectName(QString());  // the window's next hiding waits anew
-        deleteLater();
+        Drop();
         hide();
     }
 
@@ -53,4 +59,10 @@ bool HideAfterFrame(QWidget& window, std::function<void()> hide) {
     auto* waiting = window.findChild<TFrameWait*>(QLatin1String(WaitName), Qt::FindDirectChildrenOnly);
     if (waiting == nullptr) new TFrameWait(window, std::move(hide));
     return true;
+}
+
+void KeepShown(QWidget& window) {
+    if (auto* waiting = window.findChild<TFrameWait*>(QLatin1String(WaitName), Qt::FindDirectChildrenOnly)) {
+        waiting->Drop();
+    }
 }

@@ -16,3 +16,6 @@ class QWidget;
 // it does not show), and is true; a call while one waits for the same window is dropped. False,
 // and `hide` not called, elsewhere: the caller hides the window at once.
 bool HideAfterFrame(QWidget& window, std::function<void()> hide);
+
+// A window shown again while its hiding waits stays shown: the wait ends without hiding it.
+void KeepShown(QWidget& window);
