@@ -41,7 +41,7 @@ public:
 #endif
         open();
     }
-    // Ends exec() with the result.
+    // Hides the box, which ends a running exec() with the result.
     void Hide() {
 #ifdef CIRCLE_SHOOTER_WAYLAND
         if (HideAfterFrame(*this, [this] { hide(); })) return;
