@@ -3,11 +3,15 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
+#include <utility>
 
 #include "platform/form.h"
 #include "platform/desktop/held_keys.h"
 #include "platform/qt_string.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -15,11 +19,62 @@ QString DialogText(std::string_view text) {
     return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// A box, answered, hides and keeps its native window for its next showing. Qt answers a button
+// by closing the box, which destroys that window, to be made anew at every showing, while Qt
+// 6.4's Wayland plugin may still be answering its frame on a thread of its own; the program
+// then crashes. So that close is taken as a hiding here. On Wayland the box hides only once Qt
+// has no frame callback of it pending (HideAfterFrame in platform/system.h), however fast it is
+// shown and answered.
+class TBox : public QMessageBox {
+public:
+    template <typename... TArguments>
+    explicit TBox(TArguments&&... arguments) : QMessageBox(std::forward<TArguments>(arguments)...) {
+        connect(this, &QMessageBox::buttonClicked, this, [this] { answered_ = true; });
+    }
+
+    // Opens the box without running it, shown at once even while its hiding waits.
+    void Open() {
+        KeepShown(*this);
+        open();
+    }
+    // Hides the box, which ends a running exec() with the result.
+    void Hide() {
+        if (HideAfterFrame(*this, [this] { hide(); })) return;
+        hide();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (windowHandle() != nullptr && windowHandle() != watched_) {
+            watched_ = windowHandle();
+            watched_->installEventFilter(this);
+        }
+        QMessageBox::showEvent(event);
+    }
+    // Qt's close after a button's answer, which has set the result already. A close from
+    // outside takes Qt's own way (QDialog::closeEvent, then done).
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != watched_ || event->type() != QEvent::Close || !std::exchange(answered_, false)) {
+            return QMessageBox::eventFilter(watched, event);
+        }
+        Hide();
+        return true;
+    }
+    void done(int result) override {
+        setResult(result);
+        Hide();
+    }
+
+private:
+    bool answered_ = false;  // by a button, which Qt follows with a close
+    QPointer<QWindow> watched_;
+};
+
 // The error dialog answers Y and N, alone or with Alt, in every language, beside its buttons' own
 // accelerators: a player on a Latin keyboard layout can answer Cyrillic buttons too.
-class TErrorDialog final : public QMessageBox {
+class TErrorDialog final : public TBox {
 public:
-    using QMessageBox::QMessageBox;
+    using TBox::TBox;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -34,9 +89,9 @@ protected:
 
 // Each box is made once, at its first showing, when the application and its translations of the
 // standard buttons are in place; it is kept as a child of its owner and shown again every time.
-QMessageBox& ErrorDialogOf(TForm& owner) {
+TBox& ErrorDialogOf(TForm& owner) {
     const QString name = QStringLiteral("errorDialog");
-    if (auto* kept = owner.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
+    if (auto* kept = owner.findChild<TBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
     auto* box = new TErrorDialog(QMessageBox::Critical, QStringLiteral("Error"), QString(),
                                  QMessageBox::Yes | QMessageBox::No, &owner);
     box->setObjectName(name);
@@ -49,10 +104,10 @@ QMessageBox& ErrorDialogOf(TForm& owner) {
     return *box;
 }
 
-QMessageBox& MessageBoxOf(TForm& owner) {
+TBox& MessageBoxOf(TForm& owner) {
     const QString name = QStringLiteral("messageBox");
-    if (auto* kept = owner.findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner);
+    if (auto* kept = owner.findChild<TBox*>(name, Qt::FindDirectChildrenOnly)) return *kept;
+    auto* box = new TBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &owner);
     box->setObjectName(name);
     box->setTextFormat(Qt::PlainText);
     return *box;
@@ -86,21 +141,19 @@ void ShowMessageBox(TForm& owner, std::string_view caption, std::string_view tex
 }
 
 void OpenErrorDialog(TForm& owner, std::string_view text) {
-    QMessageBox& box = ErrorDialogOf(owner);
+    TBox& box = ErrorDialogOf(owner);
     box.setText(DialogText(text));
     box.setDefaultButton(QMessageBox::Yes);
-    box.open();
+    box.Open();
 }
 
 void OpenMessageBox(TForm& owner, std::string_view caption, std::string_view text) {
-    QMessageBox& box = MessageBoxOf(owner);
+    TBox& box = MessageBoxOf(owner);
     box.setWindowTitle(DialogText(caption));
     box.setText(DialogText(text));
-    box.open();
+    box.Open();
 }
 
 void CloseBoxes(TForm& owner) {
-    for (QMessageBox* box : owner.findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-        box->hide();
-    }
+    for (TBox* box : owner.findChildren<TBox*>(QString(), Qt::FindDirectChildrenOnly)) box->Hide();
 }

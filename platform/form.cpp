@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -204,6 +205,20 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
         painter.fillRect(rect(), color_);
     }
     PictureLost();
+}
+
+// On Wayland the window closes only once Qt has no frame callback of it pending
+// (HideAfterFrame in platform/system.h): the close asked for waits for it.
+void TForm::closeEvent(QCloseEvent* event) {
+    const auto closeNow = [this] {
+        closeAfterFrame_ = true;
+        close();
+    };
+    if (!closeAfterFrame_ && HideAfterFrame(*this, closeNow)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TForm::PictureLost() {

@@ -98,6 +98,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     friend class TApplication;
@@ -122,5 +123,6 @@ private:
     std::unique_ptr<TPresenter> storePresenter_;  // for a picture of another density than the screen's
     TDamage owed_;  // what the window does not show yet of the pictures drawn
     bool pictureShown_ = false;
+    bool closeAfterFrame_ = false;  // the close asked for waited for Qt's frame callback
     TWindowCanvas canvas_{*this};
 };

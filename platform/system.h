@@ -44,6 +44,14 @@ void AdaptToSystem(QApplication& application);
 // the display system's own where it serves this window, else Qt's backing store.
 std::unique_ptr<TPresenter> MakePresenter(QWidget& window, QSize size, double ratio);
 
+// Hides `window` once the display system has no frame of it in flight, where hiding it sooner
+// is not safe (Qt 6.4's Wayland plugin answers frame callbacks on a thread of its own, with no
+// lock against the hiding): calls `hide` later and is true. False, with `hide` not called, where
+// the window may be hidden at once.
+bool HideAfterFrame(QWidget& window, std::function<void()> hide);
+// A window shown again while its hiding waits stays shown: the wait ends without hiding it.
+void KeepShown(QWidget& window);
+
 // After the program's own clean-up, before Qt's teardown: ends the program with `status` at once
 // where that teardown is not safe, and returns elsewhere.
 void EndProgram(int status);

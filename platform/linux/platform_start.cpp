@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/scale.h"
 #include "platform/linux/display.h"
 #include "platform/system.h"
 
@@ -29,6 +30,7 @@ const char* Part(const QByteArray& part) { return part.isNull() ? nullptr : part
 QtMessageHandler handlerBefore = nullptr;
 std::vector<THeldMessage> heldMessages;
 std::string failureLine;
+std::string programName;
 
 // Qt ends with a fatal message while the application is made only when no platform starts.
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -43,6 +45,8 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 TPlatformStart::TPlatformStart(int argc, char** argv, std::string_view name) {
     RequireDisplay(argc, argv, name);
+    RequireHeldScaleSettings(name);
+    programName = name;
     const TQtPlatforms platforms = QtPlatforms(argc, argv);
     failureLine = std::string(name) + ": cannot start the Qt platform \"" + platforms.list + "\" " +
                   (platforms.namedBy.empty() ? "(Qt's choice)" : "named by " + platforms.namedBy) +
@@ -52,6 +56,7 @@ TPlatformStart::TPlatformStart(int argc, char** argv, std::string_view name) {
 }
 
 void TPlatformStart::Started() {
+    RequireHeldScreenScale(programName);
     LeaveTriedDisplays();
     qInstallMessageHandler(handlerBefore);
     for (const THeldMessage& message : heldMessages) {

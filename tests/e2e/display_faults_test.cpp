@@ -3,10 +3,16 @@
 // Qt's abort. And a display that only Qt's own options name is the one the game opens on.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstring>
+#include <string>
 
 #include "x_session.h"
 
@@ -23,6 +29,35 @@ QProcessEnvironment NoDisplayEnvironment(const QTemporaryDir& runtimeFolder) {
     return environment;
 }
 
+// A socket that takes connections and never says a word, at a path or, where `path` starts with
+// '@', under an abstract name (which an X client tries before the path of the same name).
+class TSilentSocket {
+public:
+    explicit TSilentSocket(const std::string& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof(address.sun_path)) return;
+        std::memcpy(address.sun_path, path.c_str(), path.size());
+        if (path.starts_with('@')) address.sun_path[0] = '\0';
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), length) == 0 && listen(listener, 8) == 0) {
+            listener_ = listener;
+        } else if (listener >= 0) {
+            close(listener);
+        }
+    }
+    ~TSilentSocket() {
+        if (listener_ >= 0) close(listener_);
+    }
+    TSilentSocket(const TSilentSocket&) = delete;
+    TSilentSocket& operator=(const TSilentSocket&) = delete;
+    bool Listening() const { return listener_ >= 0; }
+
+private:
+    int listener_ = -1;
+};
+
 struct TFaultCase {
     const char* what;
     QStringList environment;  // NAME=value
@@ -34,6 +69,15 @@ TEST(DisplayFaults, EachEndsInOneLineNamingWhatFailedAndStatus1) {
     QTemporaryDir runtimeFolder;
     ASSERT_TRUE(runtimeFolder.isValid());
     const QString unused = UnusedXDisplay();
+    // An X server and a compositor that take the game's connection and never answer it.
+    // On a number of its own, ten times the unused one's, so that the case of no server keeps
+    // finding none.
+    const QString silentX = unused + QStringLiteral("0");
+    const TSilentSocket silentServer("@/tmp/.X11-unix/X" + silentX.mid(1).toStdString());
+    ASSERT_TRUE(silentServer.Listening());
+    const TSilentSocket silentCompositor(runtimeFolder.filePath(QStringLiteral("wayland-silent")).toStdString());
+    ASSERT_TRUE(silentCompositor.Listening());
+    const QString silence = QStringLiteral(" \\(nothing in 5 seconds\\)");
     const QString noX = QStringLiteral("no X display is named \\(DISPLAY is not set\\)");
     const QString unknown = QStringLiteral(": Qt has no such platform plugin, or it failed to start");
     const TFaultCase cases[] = {
@@ -55,6 +99,22 @@ TEST(DisplayFaults, EachEndsInOneLineNamingWhatFailedAndStatus1) {
          QStringLiteral("cannot reach the Wayland display wayland-0 \\(WAYLAND_DISPLAY is not set\\): no "
                         "compositor listens at %1/wayland-0")
              .arg(QRegularExpression::escape(runtimeFolder.path()))},
+        {"DISPLAY with a server that never answers", {QStringLiteral("DISPLAY=") + silentX}, {},
+         QStringLiteral("the X display %1 named by DISPLAY does not answer").arg(silentX) + silence},
+        {"WAYLAND_DISPLAY with a compositor that never answers",
+         {QStringLiteral("WAYLAND_DISPLAY=wayland-silent"), QStringLiteral("QT_QPA_PLATFORM=wayland")}, {},
+         QStringLiteral("the Wayland display wayland-silent named by WAYLAND_DISPLAY does not answer at "
+                        "%1/wayland-silent")
+                 .arg(QRegularExpression::escape(runtimeFolder.path())) +
+             silence},
+        {"a scale setting that is no ratio", {QStringLiteral("QT_SCALE_FACTOR=-1")},
+         {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         QStringLiteral("QT_SCALE_FACTOR=-1 asks for a pixel ratio the game cannot hold: it must be a number "
+                        "between 0.5 and 4")},
+        {"scale settings that make a ratio beyond 4 together",
+         {QStringLiteral("QT_SCALE_FACTOR=4"), QStringLiteral("QT_SCREEN_SCALE_FACTORS=2")},
+         {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         QStringLiteral("the screen \"[^\"]*\" has a pixel ratio of 8, .*; the game needs one between 0.5 and 4")},
         {"QT_QPA_PLATFORM=xcb with no DISPLAY", {QStringLiteral("QT_QPA_PLATFORM=xcb")}, {}, noX},
         {"QT_QPA_PLATFORM naming no platform", {QStringLiteral("QT_QPA_PLATFORM=nonsense")}, {},
          QStringLiteral("cannot start the Qt platform \"nonsense\" named by QT_QPA_PLATFORM") + unknown},
@@ -78,6 +138,34 @@ TEST(DisplayFaults, EachEndsInOneLineNamingWhatFailedAndStatus1) {
         const QRegularExpression line(QStringLiteral("\\Acircle-shooter: ") + c.line + QStringLiteral("\n\\z"));
         EXPECT_TRUE(line.match(errors).hasMatch()) << errors.toStdString();
     }
+}
+
+// The X server's dots per inch (Xft.dpi) set the screen's pixel ratio as Qt's settings do: at 192
+// the window is drawn at 2, while at 100000 the game would ask for a window of 32767 × 32767
+// pixels and gigabytes for it; it says so and ends with status 1 before making the window.
+TEST(DisplayFaults, AnXServerOfExtremeDotsPerInchIsSaidBeforeAnyWindow) {
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    const auto setDotsPerInch = [&server](const QString& dpi) {
+        return server.Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-f"),
+                                                    QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
+                                                    QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+                                                    QStringLiteral("Xft.dpi:\t") + dpi + QStringLiteral("\n")});
+    };
+    ASSERT_TRUE(setDotsPerInch(QStringLiteral("192")));
+    {
+        TGame game(server);
+        ASSERT_TRUE(game.WaitForWindow()) << game.ErrorOutput().toStdString();
+        EXPECT_EQ(game.Geometry().size(), QSize(1200, 800));
+    }
+    ASSERT_TRUE(setDotsPerInch(QStringLiteral("100000")));
+    TGame game(server);
+    EXPECT_EQ(game.WaitForExit(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\Acircle-shooter: the screen \"[^\"]*\" has a pixel ratio "
+                                                  "of 1041.67, .*; the game needs one between 0.5 and 4\n\\z"))
+                    .match(game.ErrorOutput())
+                    .hasMatch())
+        << game.ErrorOutput().toStdString();
 }
 
 // Qt's options name the display as well as the environment does: with DISPLAY unset the game

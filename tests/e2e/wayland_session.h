@@ -106,6 +106,8 @@ public:
     // Closes the main window as the compositor's close does.
     void Close() const;
     std::optional<int> WaitForExit();
+    // The program has not ended.
+    bool Running() const { return process_.state() == QProcess::Running; }
     // What the program wrote to its standard error so far.
     QString ErrorOutput() const;
 

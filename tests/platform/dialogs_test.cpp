@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +125,43 @@ TEST_F(Dialogs, EachBoxIsMadeOnceAndShownAgain) {
     EXPECT_FALSE(helpBoxes[0].isNull());
     EXPECT_EQ(helpBoxes[1], helpBoxes[0]);
     EXPECT_EQ(shown, (std::vector<QString>{"one:one text", "two:two text"}));
+}
+
+// Answered by a button or a key, a box hides and keeps its native window for the next showing:
+// Qt's own close destroys it, and on Wayland its frame callbacks may still be on their way then.
+TEST_F(Dialogs, EachAnswerKeepsTheBoxsNativeWindow) {
+    struct TAnswer {
+        const char* what;
+        std::function<void(QMessageBox&)> answer;
+    };
+    const TAnswer answers[] = {
+        {"a button", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }},
+        {"Y", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Y); }},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+    };
+    for (const TAnswer& a : answers) {
+        SCOPED_TRACE(a.what);
+        QPointer<QMessageBox> shown;
+        const QPlatformWindow* native = nullptr;
+        WhenBoxOpens([&](QMessageBox& box) {
+            shown = &box;
+            native = box.windowHandle()->handle();
+            a.answer(box);
+        });
+        ShowErrorDialog(owner, "text");
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_FALSE(shown->isVisible());
+        ASSERT_NE(native, nullptr);
+        EXPECT_EQ(shown->windowHandle()->handle(), native);
+    }
+    QPointer<QMessageBox> help;
+    WhenBoxOpens([&](QMessageBox& box) {
+        help = &box;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    ShowMessageBox(owner, "caption", "text");
+    ASSERT_FALSE(help.isNull());
+    EXPECT_NE(help->windowHandle()->handle(), nullptr);
 }
 
 TEST_F(Dialogs, TimersKeepFiringWhileABoxIsOpen) {

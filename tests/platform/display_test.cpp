@@ -1,46 +1,30 @@
 // Which command lines and environments name a display to open the window on, which platforms Qt
-// tries with them, and whether the Wayland display they name can be reached.
+// tries with them, and whether the Wayland display they name can be reached and answers.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/linux/display.h"
+#include "scoped_environment.h"
 
 namespace {
 
 const char* const displayVariables[] = {"QT_QPA_PLATFORM", "DISPLAY",         "WAYLAND_DISPLAY",
                                         "WAYLAND_SOCKET",  "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"};
-
-// Sets the display variables as given, the others unset, and puts them all back afterwards.
-class TDisplayEnvironment {
-public:
-    explicit TDisplayEnvironment(const std::map<std::string, std::string>& set) {
-        for (const char* variable : displayVariables) {
-            if (qEnvironmentVariableIsSet(variable)) kept_[variable] = qgetenv(variable);
-            qunsetenv(variable);
-        }
-        for (const auto& [variable, value] : set) qputenv(variable.c_str(), QByteArray(value.c_str()));
-    }
-    ~TDisplayEnvironment() {
-        for (const char* variable : displayVariables) qunsetenv(variable);
-        for (const auto& [variable, value] : kept_) qputenv(variable.c_str(), value);
-    }
-    TDisplayEnvironment(const TDisplayEnvironment&) = delete;
-    TDisplayEnvironment& operator=(const TDisplayEnvironment&) = delete;
-
-private:
-    std::map<std::string, QByteArray> kept_;
-};
 
 // A command line of the program with these arguments after its name.
 class TCommandLine {
@@ -83,7 +67,7 @@ TEST(DisplayNamed, ByTheEnvironmentOrQtsOptions) {
     };
     for (const TDisplayCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const TDisplayEnvironment environment(c.environment);
+        const TScopedEnvironment environment(displayVariables, c.environment);
         TCommandLine commandLine(c.arguments);
         EXPECT_EQ(DisplayNamed(commandLine.Argc(), commandLine.Argv()), c.named);
     }
@@ -114,7 +98,7 @@ TEST(QtPlatforms, TheOptionBeforeTheVariableBeforeTheSession) {
     };
     for (const TPlatformsCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const TDisplayEnvironment environment(c.environment);
+        const TScopedEnvironment environment(displayVariables, c.environment);
         TCommandLine commandLine(c.arguments);
         const TQtPlatforms platforms = QtPlatforms(commandLine.Argc(), commandLine.Argv());
         EXPECT_EQ(platforms.names, c.names);
@@ -122,28 +106,70 @@ TEST(QtPlatforms, TheOptionBeforeTheVariableBeforeTheSession) {
     }
 }
 
-// A runtime folder of its own in which a compositor's socket listens, as wayland-live.
+// A runtime folder of its own in which a compositor answers as wayland-live: each connection
+// gets one event back for the request it sends. And wayland-closing, which takes a connection
+// and closes it at once.
 class WaylandReach : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        live_ = folder_.filePath(QStringLiteral("wayland-live")).toStdString();
-        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(live_.size(), sizeof(address.sun_path));
-        std::memcpy(address.sun_path, live_.c_str(), live_.size() + 1);
-        ASSERT_EQ(bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ASSERT_EQ(listen(listener_, 4), 0);
+        live_ = Listen("wayland-live");
+        closing_ = Listen("wayland-closing");
+        ASSERT_GE(live_, 0);
+        ASSERT_GE(closing_, 0);
+        compositor_ = std::thread([this] { Serve(); });
     }
     void TearDown() override {
-        if (listener_ >= 0) close(listener_);
+        // Ends the waits in accept, and with them the compositor's thread.
+        for (int listener : {live_, closing_}) {
+            if (listener >= 0) shutdown(listener, SHUT_RDWR);
+        }
+        if (compositor_.joinable()) compositor_.join();
+        for (int listener : {live_, closing_}) {
+            if (listener >= 0) close(listener);
+        }
     }
     std::string Folder() const { return folder_.path().toStdString(); }
 
+private:
+    int Listen(const char* name) const {
+        const std::string path = folder_.filePath(QString::fromLatin1(name)).toStdString();
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (listener < 0 || path.size() >= sizeof(address.sun_path)) return -1;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return -1;
+        if (listen(listener, 4) != 0) return -1;
+        return listener;
+    }
+    void Serve() const {
+        for (;;) {
+            pollfd listeners[] = {{live_, POLLIN, 0}, {closing_, POLLIN, 0}};
+            if (poll(listeners, 2, -1) < 0) return;
+            if ((listeners[0].revents | listeners[1].revents) & (POLLHUP | POLLERR | POLLNVAL)) return;
+            for (const pollfd& listener : listeners) {
+                if (!(listener.revents & POLLIN)) continue;
+                const int client = accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (client < 0) return;
+                if (listener.fd == live_) Answer(client);
+                close(client);
+            }
+        }
+    }
+    // Reads the sync request (the display's request 0) and sends its callback's done event.
+    static void Answer(int client) {
+        std::array<std::uint32_t, 3> request{};
+        if (recv(client, request.data(), sizeof request, MSG_WAITALL) != static_cast<ssize_t>(sizeof request)) return;
+        if (request[0] != 1 || (request[1] & 0xffff) != 0) return;
+        const std::array<std::uint32_t, 3> done{request[2], 12u << 16, 0};
+        send(client, done.data(), sizeof done, MSG_NOSIGNAL);
+    }
+
     QTemporaryDir folder_;
-    std::string live_;  // the listening socket's path
-    int listener_ = -1;
+    int live_ = -1;
+    int closing_ = -1;
+    std::thread compositor_;
 };
 
 struct TReachCase {
@@ -167,6 +193,9 @@ TEST_F(WaylandReach, AWindowCanOpenWhenOnePlatformsDisplayListens) {
          {{"WAYLAND_DISPLAY", "wayland-live"}, {"XDG_RUNTIME_DIR", "$"}}, {"-platform", "xcb;wayland"}, ""},
         {"neither", {{"WAYLAND_DISPLAY", "wayland-dead"}, {"XDG_RUNTIME_DIR", "$"}}, {},
          "$/wayland-dead; no X display is named (DISPLAY is not set)"},
+        {"a socket that closes the connection at once",
+         {{"WAYLAND_DISPLAY", "wayland-closing"}, {"XDG_RUNTIME_DIR", "$"}}, {"-platform", "wayland"},
+         "the connection at $/wayland-closing was closed"},
     };
     for (const TReachCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,7 +204,7 @@ TEST_F(WaylandReach, AWindowCanOpenWhenOnePlatformsDisplayListens) {
             if (value.starts_with('$')) value.replace(0, 1, Folder());
             set[variable] = value;
         }
-        const TDisplayEnvironment environment(set);
+        const TScopedEnvironment environment(displayVariables, set);
         TCommandLine commandLine(c.arguments);
         const std::optional<std::string> fault = DisplayFault(commandLine.Argc(), commandLine.Argv());
         if (c.fault.empty()) {
@@ -183,7 +212,9 @@ TEST_F(WaylandReach, AWindowCanOpenWhenOnePlatformsDisplayListens) {
             continue;
         }
         std::string expected = c.fault;
-        if (expected.starts_with('$')) expected.replace(0, 1, Folder());
+        if (const std::size_t folder = expected.find('$'); folder != std::string::npos) {
+            expected.replace(folder, 1, Folder());
+        }
         ASSERT_TRUE(fault.has_value());
         EXPECT_TRUE(fault->ends_with(expected)) << *fault;
     }
