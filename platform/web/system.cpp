@@ -1,0 +1,23 @@
+// A web page's set-up and end: the fonts a browser lacks built in, the page fitted to the game,
+// and the end of the game shown on the page.
+#include <QApplication>
+#include <QFontDatabase>
+
+#include "platform/system.h"
+#include "platform/web/page.h"
+
+// Qt's web platform starts with Qt's own settings.
+void PrepareQtPlatform() {}
+
+// A browser marks a held key's repeats as a desktop does, and a page has no window to close
+// while a box is open. The browser has none of the fonts the game draws with: DejaVu Sans comes
+// with Qt's web platform, Comic Neue with the game.
+void AdaptToSystem(QApplication& application) {
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf"));
+    FitToPage(application);
+}
+
+// A page's event loop never returns, so the end comes at the request.
+void ProgramEndRequested(int status) { EndOnPage(status); }
+
+void EndProgram(int /*status*/) {}
