@@ -73,16 +73,21 @@ protected:
         if (event->type() == QEvent::WindowTitleChange && widget == MainWindow()) {
             val::global("document").set("title", widget->windowTitle().toStdString());
         }
-        // Qt's web platform leaves no window active once a box has gone, and keys reach none.
-        if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(widget) != nullptr) {
-            QMetaObject::invokeMethod(this, [] {
-                if (QWidget* main = MainWindow()) main->activateWindow();
-            }, Qt::QueuedConnection);
+        // Qt's web platform activates a box only at its first showing, and no window once it
+        // has gone, and keys reach no window that is not active.
+        if (qobject_cast<QDialog*>(widget) != nullptr) {
+            if (event->type() == QEvent::Show) ActivateLater(widget);
+            if (event->type() == QEvent::Hide) ActivateLater(MainWindow());
         }
         return false;
     }
 
 private:
+    void ActivateLater(QWidget* window) {
+        if (window == nullptr) return;
+        QMetaObject::invokeMethod(window, [window] { window->activateWindow(); }, Qt::QueuedConnection);
+    }
+
     bool ended_ = false;
     bool hidden_ = false;
     Qt::WindowStates stateBeforeHidden_;
