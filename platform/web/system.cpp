@@ -6,6 +6,19 @@
 #include "platform/system.h"
 #include "platform/web/page.h"
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt 6.4's clipboard on the web says so on the console at every copy, a word left over from its
+// making; the page's console stays for what matters.
+void LeaveOutCopyChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text == QLatin1String("copy succeeeded")) return;
+    qtHandler(type, context, text);
+}
+
+}  // namespace
+
 // Qt's web platform starts with Qt's own settings.
 void PrepareQtPlatform() {}
 
@@ -14,6 +27,7 @@ void PrepareQtPlatform() {}
 // with Qt's web platform, Comic Neue with the game.
 void AdaptToSystem(QApplication& application) {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf"));
+    qtHandler = qInstallMessageHandler(LeaveOutCopyChatter);
     FitToPage(application);
 }
 

@@ -55,21 +55,25 @@ class Site:
 
 
 class Field:
-    """One picture of the field, 600 x 400 pixels as RGB."""
+    """One picture of the field as RGB, at `scale` pixels per field pixel each way."""
 
-    def __init__(self, rgba):
+    def __init__(self, rgba, scale=1):
         self.rgba = rgba
+        self.width = FIELD_WIDTH * scale
 
     def pixel(self, x, y):
-        offset = 4 * (y * FIELD_WIDTH + x)
+        offset = 4 * (y * self.width + x)
         return tuple(self.rgba[offset:offset + 3])
+
+    def row(self, y, left, right):
+        return [self.pixel(x, y) for x in range(left, right)]
 
     def count(self, left, top, width, height, wanted):
         return sum(1 for y in range(top, top + height) for x in range(left, left + width)
                    if wanted(self.pixel(x, y)))
 
     def dark(self, left, top, width, height):
-        return self.count(left, top, width, height, lambda p: max(p) < 100)
+        return self.count(left, top, width, height, lambda pixel: max(pixel) < 100)
 
 
 def browser_options(languages, scale):
@@ -107,21 +111,22 @@ class GamePage:
     def script(self, source, *arguments):
         return self.driver.execute_script(source, *arguments)
 
-    def field(self):
-        """The field as the page shows it now, read at one CSS pixel per field pixel."""
+    def field(self, scale=1):
+        """The field as the page shows it now, read at `scale` pixels per field pixel."""
         data = self.script("""
+            const scale = arguments[0];
             const canvas = document.getElementById('qtcanvas');
             const copy = document.createElement('canvas');
-            copy.width = 600; copy.height = 400;
+            copy.width = 600 * scale; copy.height = 400 * scale;
             const context = copy.getContext('2d');
-            context.drawImage(canvas, 0, 0, 600, 400);
-            const bytes = context.getImageData(0, 0, 600, 400).data;
+            context.drawImage(canvas, 0, 0, copy.width, copy.height);
+            const bytes = context.getImageData(0, 0, copy.width, copy.height).data;
             let text = '';
             for (let i = 0; i < bytes.length; i += 0x8000) {
               text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
             }
-            return btoa(text);""")
-        return Field(base64.b64decode(data))
+            return btoa(text);""", scale)
+        return Field(base64.b64decode(data), scale)
 
     def wait_for(self, condition, what, patience=10.0):
         """Waits until condition(field) holds; the field then, or a failure naming what."""
