@@ -34,8 +34,9 @@ def shown(field):
 
 
 def paused(field):
-    """The pause text darkens hundreds of pixels of its place; the player crossing it, fewer."""
-    return field.dark(230, 180, 115, 35) >= 250
+    """The pause text darkens hundreds of pixels of its place; the player crossing it, fewer;
+    a box's texts there are no pause."""
+    return field.dark(230, 180, 115, 35) >= 250 and not box_open(field)
 
 
 def box_open(field):
@@ -193,10 +194,18 @@ class RussianTest(PageTest):
         self.assertEqual(page.script("return document.getElementById('again').textContent"), 'Новая игра')
 
 
+class LaterLanguageTest(PageTest):
+    """The first of the browser's languages with a catalogue counts, as on the desktop."""
+    languages = 'de-DE,de,en-GB,ru'
+
+    def test_english_after_a_language_without_catalogue(self):
+        self.assertEqual(self.page.script('return document.title'), 'Circle Shooter')
+
+
 class OtherLanguagesTest(PageTest):
     """A browser whose languages have no catalogue: Russian texts, Qt's own buttons; and the
     picture drawn at the screen's full resolution on a screen of double density."""
-    languages = 'de-DE,de,fr'
+    languages = 'fr-FR,fr,de'
     scale = 2
 
     def test_russian_texts_with_qts_own_buttons_drawn_sharp(self):
