@@ -14,6 +14,14 @@ emsdk=$cache/emsdk-debian
 build_dir=$repo/build-web
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
+# The site built last, served on this machine alone.
+if [ "${1:-}" = --serve ]; then
+  port=${2:-8000}
+  [ -f "$build_dir/site/index.html" ] || { echo "No site in $build_dir/site yet: run scripts/web.sh first" >&2; exit 1; }
+  echo "The game is at http://127.0.0.1:$port/ (Ctrl+C stops the server)"
+  exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$build_dir/site" "$port"
+fi
+
 if [ "${1:-}" = --if-cached ] && [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   echo "Web suite skipped: no Qt for the web in $qt_prefix yet (scripts/web.sh builds it once)"
   exit 0
@@ -81,3 +89,19 @@ build_qt() {
   cmake --install "$work/build"
   rm -rf "$work"
 }
+
+# The game, its site and the site's zip, and the browser suite, in build-web/.
+build_game() {
+  cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=ON \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+  cmake --build "$build_dir" --parallel "$jobs"
+}
+
+install_packages
+use_debian_emscripten
+build_qt
+build_game
+# A few browsers at once: each draws in software, and the suite shares the machine.
+ctest --test-dir "$build_dir" --output-on-failure -j 3
+echo "For the web: the site in $build_dir/site and its zip $(ls "$build_dir"/circle-shooter-*-web.zip)"
