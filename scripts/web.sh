@@ -4,6 +4,7 @@
 #   scripts/web.sh               everything; Qt is built the first time only
 #   scripts/web.sh --if-cached   the same, or one line saying why not when Qt is not cached yet
 #   scripts/web.sh --serve [PORT]  serves the site built last on 127.0.0.1 (port 8000 by default)
+#   scripts/web.sh --bench         everything, then the browser benchmark (docs/performance.md)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/scripts/debian-source.sh"
@@ -105,3 +106,7 @@ build_game
 # A few browsers at once: each draws in software, and the suite shares the machine.
 ctest --test-dir "$build_dir" --output-on-failure -j 3
 echo "For the web: the site in $build_dir/site and its zip $(ls "$build_dir"/circle-shooter-*-web.zip)"
+if [ "${1:-}" = --bench ]; then
+  cmake --build "$build_dir" --parallel "$jobs" --target web-cadence
+  /usr/bin/python3 "$repo/bench/web/web_bench.py" "$build_dir/site" "$build_dir/bench/web"
+fi

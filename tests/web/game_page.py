@@ -95,14 +95,14 @@ def browser_options(languages, scale):
 class GamePage:
     """A fresh browser with the game's page open, in the browser languages given."""
 
-    def __init__(self, site, languages='en-US,en', scale=1):
+    def __init__(self, site, languages='en-US,en', scale=1, page='index.html', extra_script=''):
         self.profile = tempfile.mkdtemp(prefix='circle-shooter-chromium-')
         options = browser_options(languages, scale)
         options.add_argument('--user-data-dir=' + self.profile)
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': SEEING_SCRIPT})
-        self.asked_at = time.monotonic()
-        self.driver.get(site.url + 'index.html')
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                    {'source': SEEING_SCRIPT + extra_script})
+        self.driver.get(site.url + page)
 
     def close(self):
         self.driver.quit()
