@@ -19,6 +19,7 @@
 #include "game/controls.h"
 #include "game/game.h"
 #include "platform/application.h"
+#include "platform/pixel_tally.h"
 #include "process_use.h"
 #include "window/form1.h"
 #include "window/scene.h"
@@ -135,6 +136,25 @@ bool EnterState(std::string_view state) {
     return true;
 }
 
+// The pixels of the measured frames, per frame: what changed beside what was drawn, filled,
+// copied and sent for it.
+void ReportPixels(const TPixelTally& from, const TPixelTally& to, std::size_t frames) {
+    const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
+    const auto each = [perFrame](std::uint64_t before, std::uint64_t after) {
+        return static_cast<double>(after - before) * perFrame;
+    };
+    const double changed = each(from.changed, to.changed);
+    const double drawn = each(from.drawn, to.drawn);
+    const double filled = each(from.filled, to.filled);
+    const double copied = each(from.copied, to.copied);
+    const double sent = each(from.sent, to.sent);
+    std::printf("  pixels per frame: %.0f changed, %.0f drawn, %.0f filled, %.0f copied, %.0f sent\n", changed,
+                drawn, filled, copied, sent);
+    std::printf("= pixels_changed_per_frame %.0f\n= pixels_drawn_per_frame %.0f\n= pixels_filled_per_frame %.0f\n"
+                "= pixels_copied_per_frame %.0f\n= pixels_sent_per_frame %.0f\n",
+                changed, drawn, filled, copied, sent);
+}
+
 void Report(std::string_view state, const std::vector<TClock::time_point>& ticks, std::size_t frames,
             std::int32_t tickInterval, std::int32_t frameInterval, int games,
             const TProcessUse& from, const TProcessUse& to, double tickCpuMs, double frameCpuMs) {
@@ -192,9 +212,15 @@ int main(int argc, char** argv) {
     }
     TProcessUse from;
     TProcessUse to;
-    QTimer::singleShot(WarmUp, Qt::PreciseTimer, [&from] { from = SampleProcessUse(); });
-    QTimer::singleShot(WarmUp + Measured, Qt::PreciseTimer, [&to] {
+    TPixelTally pixelsFrom;
+    TPixelTally pixelsTo;
+    QTimer::singleShot(WarmUp, Qt::PreciseTimer, [&] {
+        from = SampleProcessUse();
+        pixelsFrom = pixelTally;
+    });
+    QTimer::singleShot(WarmUp + Measured, Qt::PreciseTimer, [&] {
         to = SampleProcessUse();
+        pixelsTo = pixelTally;
         TApplication::Terminate();
     });
     const std::int32_t tickInterval = Form1->Timer2.Interval();
@@ -204,5 +230,6 @@ int main(int argc, char** argv) {
     SetRandomSource(nullptr);
     Report(state, ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
            1 + playAgain.reports, from, to, ticks.CpuMsWithin(from.wall), frames.CpuMsWithin(from.wall));
+    ReportPixels(pixelsFrom, pixelsTo, frames.Within(from.wall).size());
     return status;
 }

@@ -59,21 +59,19 @@ void BusyTicks(benchmark::State& state, bool recorded) {
     std::uint64_t now = 0;
     TRecorder recorder(writer, 1, [&now] { return now; });
     TQuietWindow window;
-    TRecordedControls recordedControls(recorder);
-    TBusyControls plainControls;
-    TBusyControls& controls = recorded ? static_cast<TBusyControls&>(recordedControls) : plainControls;
     SetRandomSource(&recorder);
-    recorder.StandBefore(window);
+    if (recorded) {
+        recorder.StandBefore(window);
+    } else {
+        SetWindowServices(&window);
+    }
     SetUpGame();
     std::int64_t tick = 0;
     long allocations = 0;
     for (auto _ : state) {
         now += 20;
         const TAllocationCount count;
-        GiveBusyInput(tick++, controls);
-        if (recorded) recorder.TickStarts();
-        SimulationTick();
-        if (recorded) recorder.TickEnded();
+        PlayBusyTick(tick++);
         allocations += count.Count();
     }
     recorder.End();

@@ -1,6 +1,7 @@
 // Fuzzes the game with sequences of window events and ticks decoded from the input (see
-// event_input.h), on the real handlers and the real tick, and checks the invariants after every
-// step. The frames are drawn by the window's own drawing, under Qt's offscreen platform.
+// event_input.h), through the rules' one way in that the window, the recording and the replay
+// take too, and checks the invariants after every step. The frames are drawn by the window's own
+// drawing, under Qt's offscreen platform.
 #include <cstddef>
 #include <cstdint>
 
@@ -9,7 +10,6 @@
 #include "event_input.h"
 #include "game/game.h"
 #include "invariants.h"
-#include "replay/replay.h"
 #include "window/scene.h"
 
 namespace {
@@ -18,10 +18,10 @@ namespace {
 class TCheckedPlayer final : public TEventPlayer {
 public:
     void Watch(const TFuzzWindow& window) { window_ = &window; }
-    void Play(const TReplayItem& event) override {
-        PlayCheckedStep(*window_, [&event] { ApplyToRules(event); });
+    void Play(const TInput& input) override {
+        PlayCheckedStep(*window_, [&input] { ApplyInput(input); });
     }
-    void PlayInBox(const TReplayItem& event) override { ApplyToRules(event); }
+    void PlayInBox(const TInput& input) override { ApplyInput(input); }
     // The drawing is the window's, not the rules', and may allocate (a new text is laid out
     // once), so it stays out of the allocation count.
     void DrawFrame() override {

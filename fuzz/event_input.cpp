@@ -10,7 +10,7 @@ namespace {
 // The keys of the controls table; any other code comes from four bytes of the input.
 constexpr std::int32_t TableKeys[] = {KeyW, KeyS, KeyA, KeyD, KeyP, KeyEscape, KeyPause, KeySpace,
                                       KeyF1};
-constexpr std::uint8_t ButtonCodes[] = {0, 1, 2};  // left, right, middle
+constexpr TMouseButton Buttons[] = {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle};
 constexpr TReportAnswer Answers[] = {TReportAnswer::Yes, TReportAnswer::No, TReportAnswer::Closed};
 
 constexpr int MaxRepeats = 32;      // auto-repeated downs in one event
@@ -25,36 +25,36 @@ std::int32_t ReadKey(TBytes& input) {
 
 std::int16_t ReadCoordinate(TBytes& input) { return static_cast<std::int16_t>(input.Bits(2)); }
 
-TReplayItem Event(TItemKind kind) { return TReplayItem{.kind = kind}; }
-TReplayItem KeyEvent(TItemKind kind, std::int32_t key) { return TReplayItem{.kind = kind, .key = key}; }
+TInput Event(TInputKind kind) { return TInput{.kind = kind}; }
+TInput KeyEvent(TInputKind kind, std::int32_t key) { return TInput{.kind = kind, .key = key}; }
 
 // Reads one event from the input and plays it.
 void PlayEvent(TBytes& input, TFuzzWindow& window, TEventPlayer& player) {
     switch (input.Below(9)) {
-    case 0: player.Play(KeyEvent(TItemKind::KeyDown, ReadKey(input))); break;
-    case 1: player.Play(KeyEvent(TItemKind::KeyUp, ReadKey(input))); break;
+    case 0: player.Play(KeyEvent(TInputKind::KeyDown, ReadKey(input))); break;
+    case 1: player.Play(KeyEvent(TInputKind::KeyUp, ReadKey(input))); break;
     case 2: {  // a held key: the platform repeats its down event
         const std::int32_t key = ReadKey(input);
         const int repeats = 2 + input.Below(MaxRepeats - 1);
-        for (int i = 0; i < repeats; ++i) player.Play(KeyEvent(TItemKind::KeyDown, key));
+        for (int i = 0; i < repeats; ++i) player.Play(KeyEvent(TInputKind::KeyDown, key));
         break;
     }
     case 3: {
-        const std::uint8_t button = input.Pick(ButtonCodes);
+        const TMouseButton button = input.Pick(Buttons);
         const std::int16_t x = ReadCoordinate(input);
         const std::int16_t y = ReadCoordinate(input);
-        player.Play(TReplayItem{.kind = TItemKind::MouseDown, .code = button, .x = x, .y = y});
+        player.Play(TInput{.kind = TInputKind::MouseDown, .button = button, .x = x, .y = y});
         break;
     }
     case 4: {
         const std::int16_t x = ReadCoordinate(input);
         const std::int16_t y = ReadCoordinate(input);
-        player.Play(TReplayItem{.kind = TItemKind::MouseMove, .x = x, .y = y});
+        player.Play(TInput{.kind = TInputKind::MouseMove, .x = x, .y = y});
         break;
     }
     case 5: window.RunTicks(1 + input.Below(MaxTickRun)); break;
-    case 6: player.Play(Event(TItemKind::Hide)); break;  // the window is hidden or deactivated
-    case 7: player.Play(Event(TItemKind::KeyboardLost)); break;  // the keyboard went to another program
+    case 6: player.Play(Event(TInputKind::Hide)); break;  // the window is hidden or deactivated
+    case 7: player.Play(Event(TInputKind::KeyboardLost)); break;  // the keyboard went to another program
     case 8: window.DrawFrame(); break;
     }
 }
@@ -94,7 +94,7 @@ TReportAnswer TFuzzWindow::ShowReport(std::string_view, std::int32_t, std::int32
 }
 
 void TFuzzWindow::RunTicks(int count) {
-    for (int i = 0; i < count && timerOn && !Done(); ++i, ++ticksRun_) player_.Play(Event(TItemKind::Tick));
+    for (int i = 0; i < count && timerOn && !Done(); ++i, ++ticksRun_) player_.Play(Event(TInputKind::Tick));
 }
 
 void TFuzzWindow::DrawFrame() {
@@ -108,9 +108,9 @@ bool TFuzzWindow::Done() const { return endRequested_ || ticksRun_ == MaxTicks; 
 // A box lets go of the held keys as it opens; frames go on while it is open, and it may take
 // the focus.
 void TFuzzWindow::RunModalLoop() {
-    player_.PlayInBox(Event(TItemKind::KeyboardLost));
+    player_.PlayInBox(Event(TInputKind::KeyboardLost));
     DrawFrame();
-    if (input_.Byte() % 2 == 1) player_.PlayInBox(Event(TItemKind::Hide));
+    if (input_.Byte() % 2 == 1) player_.PlayInBox(Event(TInputKind::Hide));
 }
 
 void PlayEvents(TBytes& input, TFuzzWindow& window, TEventPlayer& player) {

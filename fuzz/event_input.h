@@ -23,9 +23,9 @@
 #include <cstdint>
 
 #include "busy_play.h"
+#include "game/input.h"
 #include "game/random.h"
 #include "game/window_services.h"
-#include "replay/item.h"
 
 // A part of the fuzzer's input, read from the front; once it is used up every read gives 0.
 class TBytes {
@@ -63,14 +63,14 @@ private:
     TSeededRandom fallback_{1};
 };
 
-// Where the decoded events go: window events and ticks, as a recording holds them.
+// Where the decoded events go: the rules' input, window events and ticks.
 class TEventPlayer {
 public:
     virtual ~TEventPlayer() = default;
     // A step of play of its own: an event, or one tick.
-    virtual void Play(const TReplayItem& event) = 0;
+    virtual void Play(const TInput& input) = 0;
     // An event inside a modal box, which itself runs inside a step.
-    virtual void PlayInBox(const TReplayItem& event) = 0;
+    virtual void PlayInBox(const TInput& input) = 0;
     virtual void DrawFrame() {}
 };
 

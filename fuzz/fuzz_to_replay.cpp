@@ -9,33 +9,22 @@
 #include "event_input.h"
 #include "game/game.h"
 #include "replay/recorder.h"
-#include "replay/replay.h"
 
 namespace {
 
 constexpr std::uint32_t TickLength = 20;
 
-// Each event recorded, then played on the rules.
+// Each input played on the rules, which the recorder hears on the way in; a tick takes its time.
 class TRecordingPlayer final : public TEventPlayer {
 public:
-    TRecordingPlayer(TRecorder& recorder, std::uint64_t& now) : recorder_(recorder), now_(now) {}
-    void Play(const TReplayItem& event) override {
-        if (event.kind == TItemKind::Tick) {
-            now_ += TickLength;
-            recorder_.TickStarts();
-            SimulationTick();
-            recorder_.TickEnded();
-            return;
-        }
-        PlayInBox(event);
+    explicit TRecordingPlayer(std::uint64_t& now) : now_(now) {}
+    void Play(const TInput& input) override {
+        if (input.kind == TInputKind::Tick) now_ += TickLength;
+        ApplyInput(input);
     }
-    void PlayInBox(const TReplayItem& event) override {
-        recorder_.Record(event);
-        ApplyToRules(event);
-    }
+    void PlayInBox(const TInput& input) override { ApplyInput(input); }
 
 private:
-    TRecorder& recorder_;
     std::uint64_t& now_;
 };
 
@@ -66,7 +55,7 @@ int main(int argc, char** argv) {
     TBytes input(data.data(), data.size());
     TInputRandom random(input.Take(input.Bits(2)));
     recorder.RecordDrawsFrom(random);
-    TRecordingPlayer events(recorder, now);
+    TRecordingPlayer events(now);
     TFuzzWindow window(input, events);
     SetRandomSource(&recorder);
     recorder.StandBefore(window);

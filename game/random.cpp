@@ -1,21 +1,40 @@
-// The program's pseudo-random generator: a clock-seeded TSeededGenerator unless replaced.
+// The program's pseudo-random generator: a TSeededGenerator seeded for each game unless replaced.
 #include "game/random.h"
 
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace {
 
-class TClockSeededRandom final : public TRandomSource {
+class TGameSeededRandom final : public TRandomSource {
 public:
     std::int32_t Next(std::int32_t n) override { return generator_.Next(n); }
-    void Randomize() override { generator_.Seed(ClockSeed()); }
+    void Randomize() override { generator_.Seed(GameSeed()); }
 
 private:
     TSeededGenerator generator_;
 };
 
-TClockSeededRandom builtInSource;
+TGameSeededRandom builtInSource;
 TRandomSource* source = &builtInSource;
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The seed the environment fixes, if it holds a whole decimal number that fits.
+std::optional<std::uint64_t> FixedSeed() {
+    const char* text = std::getenv("CIRCLE_SHOOTER_SEED");
+    if (text == nullptr) return std::nullopt;
+    const char* end = text + std::strlen(text);
+    std::uint64_t seed = 0;
+    const auto [stop, error] = std::from_chars(text, end, seed);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return seed;
+}
 
 }  // namespace
 
@@ -35,9 +54,7 @@ std::int32_t TSeededGenerator::Next(std::int32_t n) {
     return static_cast<std::int32_t>(product >> 32);
 }
 
-std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
+std::uint64_t GameSeed() { return FixedSeed().value_or(ClockSeed()); }
 
 std::int32_t RandomInt(std::int32_t n) { return n <= 0 ? 0 : source->Next(n); }
 

@@ -29,8 +29,10 @@ private:
     std::uint64_t state_ = 0;
 };
 
-// A seed taken from the clock: different at every call.
-std::uint64_t ClockSeed();
+// The seed of a new game: taken from the clock, different at every call, unless the environment
+// fixes it for the tests: CIRCLE_SHOOTER_SEED, a decimal number, makes every game play the same
+// waves. A value that is not such a number is ignored.
+std::uint64_t GameSeed();
 
 // A uniform integer r with 0 <= r < n, and 0 for n <= 0 (no draw is made then).
 std::int32_t RandomInt(std::int32_t n);

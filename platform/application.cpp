@@ -2,13 +2,8 @@
 #include "platform/application.h"
 
 #include "platform/desktop/box_copy.h"
+#include "platform/qt_string.h"
 #include "platform/system.h"
-
-namespace {
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
 
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
     : platformStart_(argc, argv, name), qtApplication_(argc, argv),

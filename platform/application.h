@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/desktop/platform_start.h"
 #include "platform/desktop/translations.h"
 #include "platform/form.h"
+#include "platform/platform_start.h"
 
 class TApplication {
 public:

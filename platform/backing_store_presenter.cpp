@@ -2,14 +2,15 @@
 #include "platform/backing_store_presenter.h"
 
 #include <QBackingStore>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
 
 #include "platform/bitmap.h"
 #include "platform/damage.h"
+#include "platform/desktop/qt_platform.h"
 #include "platform/pixel_copy.h"
+#include "platform/pixel_tally.h"
 #include "platform/vocabulary.h"
 
 namespace {
@@ -26,7 +27,7 @@ TBackingStorePresenter::TBackingStorePresenter(QWidget& window)
     : window_(window),
       size_(RoundToInt(window.width() * window.devicePixelRatioF()),
             RoundToInt(window.height() * window.devicePixelRatioF())),
-      storeClearsPaintedRegion_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {}
+      storeClearsPaintedRegion_(OnWayland()) {}
 
 bool TBackingStorePresenter::Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) {
     QBackingStore* store = window_.backingStore();
@@ -54,6 +55,7 @@ bool TBackingStorePresenter::Present(TBitmap& bitmap, QPoint offset, const TDama
     }
     store->endPaint();
     store->flush(clientRegion_, window_.windowHandle());
+    pixelTally.sent += TPixelTally::Pixels(QRect(QPoint(0, 0), size_));
     pictureShown_ = true;
     return true;
 }

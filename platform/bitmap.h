@@ -6,21 +6,9 @@
 
 #include "platform/canvas.h"
 
-class TBitmap;
-
-// Who lends a bitmap pixels to draw into: told when the bitmap no longer draws into them.
-class TPixelLender {
-public:
-    virtual void PixelsReturned(TBitmap& bitmap) = 0;
-
-protected:
-    ~TPixelLender() = default;
-};
-
 class TBitmap {
 public:
     TBitmap();
-    ~TBitmap();
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
@@ -36,24 +24,7 @@ public:
     TCanvas& Canvas() { return canvas_; }
     // The pixels as drawn so far, at the device resolution; the next drawing changes them, so
     // take copy() to keep a picture.
-    const QImage& Image() const;
-
-    // For the window system, which shows pictures from memory of its own: the bitmap draws
-    // from now on into `pixels` (its size, format and density, alive until it is returned),
-    // so that showing the next picture needs no copy. `pixels` hold the bitmap's picture
-    // except in the parts `stale`, and the picture stays what it is: those parts are carried
-    // over into `pixels` before any drawing but one that covers it all.
-    void DrawInto(QImage& pixels, TPixelLender& lender, const TDamage& stale);
-    // Back to its own memory, with the picture, keeping nothing on the lent pixels; the lender
-    // is told.
-    void ReturnPixels();
-    // The parts of the lent pixels that do not hold the picture yet, to be carried over before
-    // the next drawing; empty when nothing is left to carry over.
-    const TDamage& StaleParts() const { return canvas_.StaleParts(); }
-    // The next drawing gives the stale parts the picture they should hold, so nothing is
-    // carried over: drawing a few rectangles of the scene costs less than copying them from
-    // memory gone cold.
-    void SkipCarryOver() { canvas_.SkipCarryOver(); }
+    const QImage& Image() const { return image_; }
 
 private:
     void Allocate();
@@ -61,8 +32,6 @@ private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     double pixelRatio_ = 1.0;
-    QImage image_;              // its own memory
-    QImage* lent_ = nullptr;    // or the pixels it draws into instead
-    TPixelLender* lender_ = nullptr;
+    QImage image_;
     TCanvas canvas_;
 };

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/color.h"
-#include "platform/pixel_copy.h"
 #include "platform/text_painter.h"
 
 TCanvas::TCanvas() = default;
@@ -21,39 +20,8 @@ void TCanvas::Attach(QImage& image, double pixelRatio) {
 void TCanvas::Detach() {
     image_ = nullptr;
     clip_ = QRect();
-    carryFrom_ = nullptr;
-    ForgetOtherImages();
+    if (textPainter_) textPainter_->Forget();  // a painter must end before its image goes
     raster_ = TRaster();
-}
-
-void TCanvas::ForgetOtherImages() {
-    if (textPainter_) textPainter_->ForgetAllBut(image_);  // a painter must end before its image goes
-}
-
-void TCanvas::DrawOn(QImage& image, const QImage& picture, const TDamage& stale) {
-    CarryOver();
-    image_ = &image;
-    carryFrom_ = stale.Empty() ? nullptr : &picture;
-    staleParts_ = stale;
-    if (carryFrom_ == nullptr) staleParts_.Clear();
-    raster_ = TRaster(image);
-    if (!clip_.isNull()) ClipTo(clip_);
-}
-
-void TCanvas::CarryOver() const {
-    if (carryFrom_ == nullptr) return;
-    if (staleParts_.Whole()) {
-        CopyPixels(*carryFrom_, *image_, QPoint(0, 0));
-    } else {
-        for (const QRect& part : staleParts_.Rects()) CopyPixels(*carryFrom_, *image_, QPoint(0, 0), part);
-    }
-    carryFrom_ = nullptr;
-    staleParts_.Clear();
-}
-
-void TCanvas::SkipCarryOver() {
-    carryFrom_ = nullptr;
-    staleParts_.Clear();
 }
 
 QRect TCanvas::DevicePixels(const TRect& rect) const {
@@ -77,13 +45,7 @@ void TCanvas::Unclip() {
 
 void TCanvas::FillField(std::int32_t left, std::int32_t top, std::int32_t right,
                         std::int32_t bottom, TColor color) {
-    const TBox box{Device(left), Device(top), Device(right), Device(bottom)};
-    if (carryFrom_ != nullptr && clip_.isNull() && box.x0 <= 0 && box.y0 <= 0 && box.x1 >= image_->width() &&
-        box.y1 >= image_->height()) {
-        SkipCarryOver();  // nothing of the old picture would be left
-    }
-    CarryOver();
-    raster_.FillBox(box, ToPixel(color));
+    raster_.FillBox({Device(left), Device(top), Device(right), Device(bottom)}, ToPixel(color));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -100,7 +62,6 @@ void TCanvas::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right,
 void TCanvas::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
                       std::int32_t bottom) {
     if (right <= left || bottom <= top) return;
-    CarryOver();
     raster_.FillOutlinedEllipse({Device(left), Device(top), Device(right), Device(bottom)},
                                 {Device(left + 1), Device(top + 1), Device(right - 1), Device(bottom - 1)},
                                 ToPixel(Pen.Color), ToPixel(Brush.Color));
@@ -112,7 +73,6 @@ void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    CarryOver();
     // One field pixel wide: a stamp as large as a field pixel is on the device.
     raster_.StampLine(Device(penX_), Device(penY_), Device(x), Device(y), Device(1),
                       ToPixel(Pen.Color));
@@ -142,5 +102,10 @@ void TCanvas::PrepareText(std::string_view text) {
     if (image_ == nullptr) return;
     QImage scratch(Device(64), Device(64), image_->format());
     scratch.setDevicePixelRatio(pixelRatio_);
+    // A text's layout is made again, which allocates, wherever it is drawn at another density
+    // of dots per inch than the last time; an image takes the screen's at its making, and the
+    // bitmap's may be older than the screen.
+    scratch.setDotsPerMeterX(image_->dotsPerMeterX());
+    scratch.setDotsPerMeterY(image_->dotsPerMeterY());
     Texts().Prepare(text, Font, scratch);
 }

@@ -1,26 +1,17 @@
 // Drawing onto a bitmap with pen, brush and font settings that stay on the canvas between calls.
 #pragma once
 
+#include <QRect>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/damage.h"
 #include "platform/raster.h"
 #include "platform/vocabulary.h"
 
 class QImage;
-class QRect;
 class TTextPainter;
-
-// Left, top, right, bottom in field pixels; the right and bottom edges are not included.
-struct TRect {
-    std::int32_t Left;
-    std::int32_t Top;
-    std::int32_t Right;
-    std::int32_t Bottom;
-};
 
 struct TPen {
     TColor Color = clBlack;  // lines and outlines, always one pixel wide
@@ -83,16 +74,6 @@ private:
     void Attach(QImage& image, double pixelRatio);
     // The image is about to go.
     void Detach();
-    // Draw from now on onto `image`, of the same size, format and density, which holds the
-    // picture of `picture` except in the parts `stale`: they are carried over before any
-    // drawing that does not cover it all.
-    void DrawOn(QImage& image, const QImage& picture, const TDamage& stale);
-    // The picture is where the canvas draws: carried over if it was not yet.
-    void CarryOver() const;
-    const TDamage& StaleParts() const { return staleParts_; }
-    void SkipCarryOver();
-    // Ends what the canvas keeps (open painters) on every image but the one it draws on.
-    void ForgetOtherImages();
     // A field pixel's edge as a device pixel's edge; in the header so that it is inlined, since
     // it runs for every corner of every shape.
     int Device(std::int32_t fieldCoordinate) const {
@@ -103,8 +84,6 @@ private:
                    TColor color);
 
     QImage* image_ = nullptr;
-    mutable const QImage* carryFrom_ = nullptr;  // the picture not yet carried into image_
-    mutable TDamage staleParts_;  // the parts of image_ that carryFrom_ has yet to give it
     QRect clip_;          // the device pixels drawing may change; none while unclipped
     double pixelRatio_ = 1.0;
     TRaster raster_;

@@ -7,12 +7,12 @@
 
 #include "platform/form.h"
 #include "platform/desktop/held_keys.h"
+#include "platform/qt_string.h"
 
 namespace {
 
 QString DialogText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // The error dialog answers Y and N, alone or with Alt, in every language, beside its buttons' own

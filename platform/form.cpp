@@ -14,14 +14,11 @@
 #include "platform/color.h"
 #include "platform/desktop/fonts.h"
 #include "platform/keys.h"
+#include "platform/pixel_tally.h"
 #include "platform/presenter.h"
+#include "platform/qt_string.h"
+#include "platform/system.h"
 #include "platform/vocabulary.h"
-#ifdef CIRCLE_SHOOTER_WAYLAND
-#include "platform/wayland/presenter.h"
-#endif
-#ifdef CIRCLE_SHOOTER_X11
-#include "platform/x11/presenter.h"
-#endif
 
 namespace {
 
@@ -35,9 +32,11 @@ bool ToMouseButton(Qt::MouseButton qtButton, TMouseButton& button) {
 }
 
 // The client pixel that holds the pointer; on a screen of double density the pointer can sit
-// between two device pixels of one client pixel.
+// between two device pixels of one client pixel. It is held within the mouse's reach, which a
+// recording can hold (a NaN goes to +MaxMouseCoordinate).
 std::int32_t ClientPixel(double coordinate) {
-    return static_cast<std::int32_t>(std::floor(coordinate));
+    constexpr double Reach = MaxMouseCoordinate;
+    return static_cast<std::int32_t>(std::fmax(std::fmin(std::floor(coordinate), Reach), -Reach));
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ void TForm::DoCreate() {
 }
 
 void TForm::SetCaption(std::string_view caption) {
-    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    setWindowTitle(ToQString(caption));
 }
 
 void TForm::SetClientWidth(std::int32_t width) { ApplyFrame(width, height()); }
@@ -218,17 +217,8 @@ QSize TForm::DeviceSize() const {
 
 TPresenter& TForm::Presenter() {
     if (!presenter_ || presenter_->Size() != DeviceSize()) {
-        // The display system's own presenter where the build has one and it serves this window,
-        // made while the one before still stands.
-        std::unique_ptr<TPresenter> made;
-#ifdef CIRCLE_SHOOTER_X11
-        made = TX11Presenter::ForWindow(*this, DeviceSize(), PixelRatio());
-#endif
-#ifdef CIRCLE_SHOOTER_WAYLAND
-        if (!made) made = TWaylandPresenter::ForWindow(*this, DeviceSize(), PixelRatio());
-#endif
-        if (!made) made = std::make_unique<TBackingStorePresenter>(*this);
-        presenter_ = std::move(made);
+        // The new one is made while the one before still stands.
+        presenter_ = MakePresenter(*this, DeviceSize(), PixelRatio());
         owed_.SetWhole(DeviceSize());
     }
     return *presenter_;
@@ -238,6 +228,7 @@ TPresenter& TForm::Presenter() {
 // no half-drawn frame can appear; on X11 nothing on the way allocates. A window that is not on
 // the screen takes nothing: it is sent whole when the window is exposed again.
 bool TForm::ShowPicture(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage) {
+    for (const QRect& rect : damage.Rects()) pixelTally.changed += TPixelTally::Pixels(rect);
     owed_.Add(damage);
     if (!isVisible() || !windowHandle()->isExposed()) return true;
     const double ratio = bitmap.PixelRatio();

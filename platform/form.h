@@ -33,8 +33,7 @@ public:
     explicit TWindowCanvas(TForm& form) : form_(form) {}
     // Copies the bitmap onto the client area in one piece, its top-left corner at (x, y), and
     // shows it at once; the window keeps that picture until the next Draw. A window that is not
-    // on the screen takes nothing. On X11 the bitmap may then be lent the memory the next
-    // picture is shown from, so that it need not be copied (see TBitmap::DrawInto).
+    // on the screen takes nothing.
     void Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap);
     // The same, where only the parts `damage` (the bitmap's device pixels) of the picture differ
     // from the one drawn before: only they are sent. False when the window could not take the

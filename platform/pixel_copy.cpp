@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/pixel_tally.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -37,6 +39,7 @@ void CopyPixels(const QImage& picture, QImage& target, QPoint offset, const QRec
     const int top = std::max(offset.y() + from.top(), 0);
     const int bottom = std::min(offset.y() + from.top() + from.height(), target.height());
     if (top >= bottom || left >= right) return;
+    pixelTally.copied += TPixelTally::Pixels(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
     // The target's rows taken once: each row asked for on its own would detach the image again.
     uchar* rows = target.bits();
     for (int row = top; row < bottom; ++row) {

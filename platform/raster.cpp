@@ -9,6 +9,8 @@
 #include <cstring>
 #include <span>
 
+#include "platform/pixel_tally.h"
+
 namespace {
 
 // The first column that row j of the ellipse inscribed in a w × h box covers, counted from the
@@ -68,21 +70,21 @@ struct TRun {
 // The rows of the ellipse inscribed in a box.
 class TEllipseRows {
 public:
-    explicit TEllipseRows(const TBox& box)
-        : box_(box), w_(box.x1 - box.x0), h_(box.y1 - box.y0),
+    explicit TEllipseRows(const TRect& box)
+        : box_(box), w_(box.Right - box.Left), h_(box.Bottom - box.Top),
           kept_(Empty() ? std::span<const int>() : shapes.Upper(w_, h_)) {}
 
     bool Empty() const { return w_ <= 0 || h_ <= 0; }
-    bool Has(int y) const { return !Empty() && y >= box_.y0 && y < box_.y1; }
+    bool Has(int y) const { return !Empty() && y >= box_.Top && y < box_.Bottom; }
     // The pixels of row y whose centres lie in the ellipse; only for a row it has.
     TRun Run(int y) const {
-        const int j = std::min(y - box_.y0, box_.y1 - 1 - y);  // rows j from the top and bottom are alike
+        const int j = std::min(y - box_.Top, box_.Bottom - 1 - y);  // rows j from the top and bottom are alike
         const int inset = kept_.empty() ? FirstColumn(j, w_, h_) : kept_[static_cast<std::size_t>(j)];
-        return {box_.x0 + inset, box_.x1 - inset};
+        return {box_.Left + inset, box_.Right - inset};
     }
 
 private:
-    TBox box_;
+    TRect box_;
     int w_;
     int h_;
     std::span<const int> kept_;
@@ -111,15 +113,15 @@ struct TStamp {
 
     // What the stamp shows, with the boxes relative to the outer box's top-left.
     struct TKey {
-        TBox outer;
-        TBox inner;
+        TRect outer;
+        TRect inner;
         std::uint32_t outline;
         std::uint32_t inside;
         bool operator==(const TKey&) const = default;
     };
 
-    static bool Fits(const TBox& outer) {
-        return outer.x1 - outer.x0 <= Size && outer.y1 - outer.y0 <= Size;
+    static bool Fits(const TRect& outer) {
+        return outer.Right - outer.Left <= Size && outer.Bottom - outer.Top <= Size;
     }
 
     // Draws what `shown` asks for, and finds where each row's pixels run.
@@ -181,55 +183,58 @@ TRaster::TRaster(QImage& image)
 TRaster::TRaster(std::uint32_t* pixels, int stride, int width, int height)
     : pixels_(pixels), stride_(stride), width_(width), height_(height), clip_{0, 0, width, height} {}
 
-void TRaster::ClipTo(const TBox& box) {
-    clip_ = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_),
-             std::min(box.y1, height_)};
+void TRaster::ClipTo(const TRect& box) {
+    clip_ = {std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, width_),
+             std::min(box.Bottom, height_)};
 }
 
-bool TRaster::MeetsClip(const TBox& box) const {
-    return box.x0 < clip_.x1 && box.x1 > clip_.x0 && box.y0 < clip_.y1 && box.y1 > clip_.y0;
+bool TRaster::MeetsClip(const TRect& box) const {
+    return box.Left < clip_.Right && box.Right > clip_.Left && box.Top < clip_.Bottom && box.Bottom > clip_.Top;
 }
 
-void TRaster::FillBox(const TBox& box, std::uint32_t pixel) {
-    const int top = std::max(box.y0, clip_.y0);
-    const int bottom = std::min(box.y1, clip_.y1);
-    for (int y = top; y < bottom; ++y) FillRow(Row(y), clip_.x0, clip_.x1, box.x0, box.x1, pixel);
+void TRaster::FillBox(const TRect& box, std::uint32_t pixel) {
+    const int top = std::max(box.Top, clip_.Top);
+    const int bottom = std::min(box.Bottom, clip_.Bottom);
+    const int width = std::min(box.Right, clip_.Right) - std::max(box.Left, clip_.Left);
+    if (top >= bottom || width <= 0) return;
+    pixelTally.filled += static_cast<std::uint64_t>(bottom - top) * static_cast<std::uint64_t>(width);
+    for (int y = top; y < bottom; ++y) FillRow(Row(y), clip_.Left, clip_.Right, box.Left, box.Right, pixel);
 }
 
-void TRaster::FillEllipse(const TBox& box, std::uint32_t pixel) {
+void TRaster::FillEllipse(const TRect& box, std::uint32_t pixel) {
     if (!MeetsClip(box)) return;
     const TEllipseRows rows(box);
     if (rows.Empty()) return;
-    const int top = std::max(box.y0, clip_.y0);
-    const int bottom = std::min(box.y1, clip_.y1);
+    const int top = std::max(box.Top, clip_.Top);
+    const int bottom = std::min(box.Bottom, clip_.Bottom);
     for (int y = top; y < bottom; ++y) {
         const TRun run = rows.Run(y);
-        FillRow(Row(y), clip_.x0, clip_.x1, run.first, run.end, pixel);
+        FillRow(Row(y), clip_.Left, clip_.Right, run.first, run.end, pixel);
     }
 }
 
-void TRaster::FillOutlinedEllipse(const TBox& outer, const TBox& inner, std::uint32_t outline,
+void TRaster::FillOutlinedEllipse(const TRect& outer, const TRect& inner, std::uint32_t outline,
                                   std::uint32_t inside) {
-    const bool nested = inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 &&
-                        inner.y1 <= outer.y1;
+    const bool nested = inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+                        inner.Bottom <= outer.Bottom;
     if (!nested) {
         FillEllipse(outer, outline);
         FillEllipse(inner, inside);
         return;
     }
     if (!MeetsClip(outer)) return;
-    const bool inClip = outer.x0 >= clip_.x0 && outer.y0 >= clip_.y0 && outer.x1 <= clip_.x1 &&
-                        outer.y1 <= clip_.y1;
+    const bool inClip = outer.Left >= clip_.Left && outer.Top >= clip_.Top && outer.Right <= clip_.Right &&
+                        outer.Bottom <= clip_.Bottom;
     if (inClip && TStamp::Fits(outer)) {
         const TStamp::TKey key{
-            .outer = {0, 0, outer.x1 - outer.x0, outer.y1 - outer.y0},
-            .inner = {inner.x0 - outer.x0, inner.y0 - outer.y0, inner.x1 - outer.x0,
-                      inner.y1 - outer.y0},
+            .outer = {0, 0, outer.Right - outer.Left, outer.Bottom - outer.Top},
+            .inner = {inner.Left - outer.Left, inner.Top - outer.Top, inner.Right - outer.Left,
+                      inner.Bottom - outer.Top},
             .outline = outline,
             .inside = inside};
         if (!(stamp.key == key)) stamp.Draw(key);
         if (stamp.whole) {
-            for (int y = outer.y0; y < outer.y1; ++y) stamp.Write(y - outer.y0, Row(y) + outer.x0);
+            for (int y = outer.Top; y < outer.Bottom; ++y) stamp.Write(y - outer.Top, Row(y) + outer.Left);
             return;
         }
     }
@@ -238,15 +243,15 @@ void TRaster::FillOutlinedEllipse(const TBox& outer, const TBox& inner, std::uin
     const TEllipseRows outlineRows(outer);
     if (outlineRows.Empty()) return;
     const TEllipseRows insideRows(inner);
-    const int top = std::max(outer.y0, clip_.y0);
-    const int bottom = std::min(outer.y1, clip_.y1);
+    const int top = std::max(outer.Top, clip_.Top);
+    const int bottom = std::min(outer.Bottom, clip_.Bottom);
     for (int y = top; y < bottom; ++y) {
         const TRun around = outlineRows.Run(y);
         const TRun filled = insideRows.Has(y) ? insideRows.Run(y) : TRun{around.end, around.end};
         std::uint32_t* row = Row(y);
-        FillRow(row, clip_.x0, clip_.x1, around.first, std::min(around.end, filled.first), outline);
-        FillRow(row, clip_.x0, clip_.x1, filled.first, filled.end, inside);
-        FillRow(row, clip_.x0, clip_.x1, std::max(around.first, filled.end), around.end, outline);
+        FillRow(row, clip_.Left, clip_.Right, around.first, std::min(around.end, filled.first), outline);
+        FillRow(row, clip_.Left, clip_.Right, filled.first, filled.end, inside);
+        FillRow(row, clip_.Left, clip_.Right, std::max(around.first, filled.end), around.end, outline);
     }
 }
 

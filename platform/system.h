@@ -1,7 +1,7 @@
-// What each system does its own way, behind one set of calls: CMake builds, for each, either the
-// system's own source (linux/, x11/, wayland/, windows/) or the portable one on Qt alone (qt/).
-// The key codes (platform/keys.h), the display check (platform/desktop/platform_start.h) and
-// the way pictures go to the screen (platform/form.cpp) are chosen the same way.
+// What each system does its own way, behind one set of calls that every backend defines with the
+// sources of its own folder (linux/, windows/, qt/), chosen once in platform/CMakeLists.txt. Qt's
+// start of its platform with the display check (platform/platform_start.h) and the key codes
+// (VirtualKeyCode in platform/keys.h) are chosen the same way.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,9 @@
 #include <memory>
 
 class QApplication;
+class QSize;
+class QWidget;
+class TPresenter;
 
 // The monotonic clock, whose time points a timer's deadlines are set in.
 using TTimerClock = std::chrono::steady_clock;
@@ -16,7 +19,8 @@ using TTimerClock = std::chrono::steady_clock;
 // Wakes the event loop at a deadline on the monotonic clock, never before it: the way a timer's
 // events come. Arming it again, or disarming it, replaces the deadline before, so an expiry that
 // the loop has not seen yet never arrives afterwards. Linux's allocates nothing while it runs;
-// the portable one allocates at every start, as Qt's timers do.
+// Windows' allocates when armed for a deadline already past, and the portable one at every
+// start, as Qt's timers do.
 class TAlarm {
 public:
     virtual ~TAlarm() = default;
@@ -34,6 +38,11 @@ void PrepareQtPlatform();
 // Once the application exists: the system's own settings for held keys and for closing a window
 // that a modal box blocks.
 void AdaptToSystem(QApplication& application);
+
+// The way the window's pictures are to go to the screen, made when it first shows one and again
+// when its size in device pixels (`size`, at `ratio` device pixels to a client pixel) changes:
+// the display system's own where it serves this window, else Qt's backing store.
+std::unique_ptr<TPresenter> MakePresenter(QWidget& window, QSize size, double ratio);
 
 // When the program is asked to end (TApplication::Terminate): where the event loop never
 // returns, as on a web page, the system's own end of the program; elsewhere nothing, and the

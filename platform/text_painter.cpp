@@ -1,4 +1,4 @@
-// Texts drawn onto images glyph by glyph, from layouts made once and kept, through painters kept open.
+// Texts drawn onto images glyph by glyph, from layouts made once and kept, through a painter kept open.
 #include "platform/text_painter.h"
 
 #include <QFontMetrics>
@@ -7,6 +7,7 @@
 
 #include "platform/color.h"
 #include "platform/desktop/fonts.h"
+#include "platform/qt_string.h"
 #include "platform/vocabulary.h"
 
 namespace {
@@ -65,14 +66,14 @@ TKeptGlyph& TTextPainter::KeptGlyph(std::string_view glyph, const TKeptFont& fon
     slot.glyph = glyph;
     slot.face = font.font.Name;
     slot.size = font.font.Size;
-    slot.layout = QStaticText(QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+    slot.layout = QStaticText(ToQString(glyph));
     slot.layout.setTextFormat(Qt::PlainText);
     slot.layout.setPerformanceHint(QStaticText::AggressiveCaching);
     slot.layout.prepare(QTransform(), font.qtFont);
     slot.advance = RoundToInt(slot.layout.size().width());
     // The glyph's ink from its baseline, a pixel wider all round for the blended edge.
     const QFontMetrics metrics(font.qtFont);
-    const QRect ink = metrics.boundingRect(QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+    const QRect ink = metrics.boundingRect(ToQString(glyph));
     const std::int32_t baseline = metrics.ascent();
     slot.ink = {ink.left() - 1, baseline + ink.top() - 1, ink.left() + ink.width() + 1,
                 baseline + ink.top() + ink.height() + 1};
@@ -116,19 +117,12 @@ TRect TTextPainter::Bounds(std::string_view text, const TFont& font, std::int32_
 }
 
 QPainter& TTextPainter::PainterOn(QImage& image) {
-    ++uses_;
-    for (TImagePainter& kept : painters_) {
-        if (kept.image == &image) {
-            kept.lastUse = uses_;
-            return kept.painter;
-        }
+    if (paintedImage_ != &image) {
+        Forget();
+        painter_.begin(&image);
+        paintedImage_ = &image;
     }
-    TImagePainter& slot = LeastRecentlyUsed(painters_);
-    if (slot.painter.isActive()) slot.painter.end();
-    slot.painter.begin(&image);
-    slot.image = &image;
-    slot.lastUse = uses_;
-    return slot.painter;
+    return painter_;
 }
 
 void TTextPainter::Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x,
@@ -146,11 +140,7 @@ void TTextPainter::Draw(QImage& image, std::string_view text, const TFont& font,
     });
 }
 
-void TTextPainter::ForgetAllBut(const QImage* kept) {
-    for (TImagePainter& open : painters_) {
-        if (open.image == kept) continue;
-        if (open.painter.isActive()) open.painter.end();
-        open.image = nullptr;
-        open.lastUse = 0;
-    }
+void TTextPainter::Forget() {
+    if (painter_.isActive()) painter_.end();
+    paintedImage_ = nullptr;
 }

@@ -1,4 +1,4 @@
-// Texts drawn onto images glyph by glyph, from layouts made once and kept, through painters kept open.
+// Texts drawn onto images glyph by glyph, from layouts made once and kept, through a painter kept open.
 #pragma once
 
 #include <QFont>
@@ -48,23 +48,17 @@ public:
     TRect Bounds(std::string_view text, const TFont& font, std::int32_t x, std::int32_t y);
     // The text onto `image` with its top-left corner at (x, y).
     void Draw(QImage& image, std::string_view text, const TFont& font, std::int32_t x, std::int32_t y);
-    // Ends painting on every image but `kept` (none if null), since they may be about to go.
-    void ForgetAllBut(const QImage* kept);
+    // Ends painting on the image drawn on, since it may be about to go.
+    void Forget();
 
 private:
-    // A painter kept open on one image: beginning one allocates, and a bitmap that draws into
-    // the window system's memory goes round a few images, one a frame.
-    struct TImagePainter {
-        const QImage* image = nullptr;
-        QPainter painter;
-        std::uint64_t lastUse = 0;
-    };
-
     TKeptFont& KeptFont(const TFont& font);
     TKeptGlyph& KeptGlyph(std::string_view glyph, const TKeptFont& font);
     QPainter& PainterOn(QImage& image);
 
-    std::array<TImagePainter, 12> painters_;  // more than the images a bitmap goes round
+    // Kept open on the image drawn on last: beginning a painter allocates.
+    QPainter painter_;
+    const QImage* paintedImage_ = nullptr;
     std::array<TKeptFont, 4> fonts_;
     std::array<TKeptGlyph, 64> glyphs_;
     std::uint64_t uses_ = 0;

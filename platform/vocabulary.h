@@ -1,7 +1,8 @@
 // The class library's plain vocabulary, free of Qt, which the rules speak too: colours, mouse
-// buttons, virtual-key codes and rounding.
+// buttons, virtual-key codes, rounding and rectangles.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -23,6 +24,10 @@ inline constexpr TColor clBtnFace = 0xF0F0F0;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
+// The mouse's coordinates in field pixels lie within ±MaxMouseCoordinate, far beyond any screen:
+// the window holds them there, and a recording with more is damaged.
+inline constexpr std::int32_t MaxMouseCoordinate = 1'000'000;
+
 // Virtual-key codes: a letter's is its capital's character code (A = 65), a digit's its
 // character's (0 = 48); these are the other keys that are reported. F2 to F12 follow F1.
 inline constexpr std::int32_t KeyPause = 19;
@@ -33,4 +38,20 @@ inline constexpr std::int32_t KeyF1 = 112;
 // Real to integer, as every rule and every drawing converts: nearest integer, halves to even.
 inline std::int32_t RoundToInt(double value) {
     return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+// Left, top, right, bottom in pixels (the field's, or the device's where the drawing says so);
+// the right and bottom edges are not included.
+struct TRect {
+    std::int32_t Left;
+    std::int32_t Top;
+    std::int32_t Right;
+    std::int32_t Bottom;
+    bool operator==(const TRect&) const = default;
+};
+
+// The smallest rectangle that holds both.
+inline constexpr TRect Around(const TRect& a, const TRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
 }

@@ -61,5 +61,6 @@ inline constexpr std::size_t StatePartCount = 7;
 // The longest item: kind, time (at most 10 bytes) and seven check values.
 inline constexpr std::size_t MaxItemSize = 1 + 10 + 4 * StatePartCount;
 
-// Recordings check the state after every CheckInterval-th tick.
+// The program's recordings check the state after every CheckInterval-th tick; the header of a
+// file says how often its own do.
 inline constexpr std::uint32_t CheckInterval = 50;

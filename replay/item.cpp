@@ -1,6 +1,11 @@
 // The fields of each kind of item and of the header, in the order files store them.
 #include "replay/item.h"
 
+#include <algorithm>
+
+#include "platform/vocabulary.h"
+#include "replay/codes.h"
+
 void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& sink) {
     sink.Byte(static_cast<std::uint8_t>(item.kind));
     sink.Unsigned(item.time - previousTime);
@@ -31,6 +36,14 @@ void EncodeItem(const TReplayItem& item, std::uint64_t previousTime, TByteSink& 
     }
 }
 
+namespace {
+
+bool WithinReach(std::int32_t coordinate) {
+    return coordinate >= -MaxMouseCoordinate && coordinate <= MaxMouseCoordinate;
+}
+
+}  // namespace
+
 bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& item) {
     const std::uint8_t kind = source.Byte();
     if (kind < static_cast<std::uint8_t>(TItemKind::KeyDown) ||
@@ -39,7 +52,7 @@ bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& it
     }
     item.kind = static_cast<TItemKind>(kind);
     const std::uint64_t elapsed = source.Unsigned();
-    if (elapsed > UINT64_MAX - previousTime) return false;
+    if (previousTime > MaxItemTime || elapsed > MaxItemTime - previousTime) return false;
     item.time = previousTime + elapsed;
     switch (item.kind) {
     case TItemKind::KeyDown:
@@ -48,11 +61,11 @@ bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& it
         item.code = source.Byte();
         item.x = source.Signed();
         item.y = source.Signed();
-        return item.code < MouseButtonCodes;
+        return item.code < MouseButtonCodes && WithinReach(item.x) && WithinReach(item.y);
     case TItemKind::MouseMove:
         item.x = source.Signed();
         item.y = source.Signed();
-        break;
+        return WithinReach(item.x) && WithinReach(item.y);
     case TItemKind::ReportAnswer:
         item.code = source.Byte();
         return item.code < ReportAnswerCodes;
@@ -73,34 +86,40 @@ bool DecodeItem(TByteSource& source, std::uint64_t previousTime, TReplayItem& it
     return true;
 }
 
-void EncodeHeader(const TReplayHeader& header, TByteSink& sink) {
+bool HeaderFits(const TReplayHeader& header) {
+    const std::string& version = header.programVersion;
+    return version.size() <= MaxProgramVersionLength &&
+           std::all_of(version.begin(), version.end(), [](char ch) { return ch >= 0x20 && ch <= 0x7E; }) &&
+           header.tickLength >= 1 && header.tickLength <= MaxTickLength && header.checkInterval >= 1 &&
+           header.checkInterval <= MaxCheckInterval && header.draws <= TDrawSource::Recorded;
+}
+
+bool EncodeHeader(const TReplayHeader& header, TByteSink& sink) {
+    if (!HeaderFits(header)) return false;
     sink.Unsigned(header.programVersion.size());
     for (const char ch : header.programVersion) sink.Byte(static_cast<std::uint8_t>(ch));
     sink.Fixed64(header.seed);
     sink.Unsigned(header.tickLength);
     sink.Unsigned(header.checkInterval);
     sink.Byte(static_cast<std::uint8_t>(header.draws));
+    return true;
 }
 
 bool DecodeHeader(TByteSource& source, TReplayHeader& header) {
     const std::uint64_t length = source.Unsigned();
     if (length > MaxProgramVersionLength) return false;
     header.programVersion.clear();
-    for (std::uint64_t i = 0; i < length; ++i) {
-        const std::uint8_t ch = source.Byte();
-        if (ch < 0x20 || ch > 0x7E) return false;  // printable ASCII: it is shown in messages
-        header.programVersion.push_back(static_cast<char>(ch));
-    }
+    for (std::uint64_t i = 0; i < length; ++i) header.programVersion.push_back(static_cast<char>(source.Byte()));
     header.seed = source.Fixed64();
     const std::uint64_t tickLength = source.Unsigned();
     const std::uint64_t checkInterval = source.Unsigned();
     const std::uint8_t draws = source.Byte();
-    if (tickLength == 0 || tickLength > MaxTickLength || checkInterval == 0 ||
-        checkInterval > UINT32_MAX || draws > static_cast<std::uint8_t>(TDrawSource::Recorded)) {
+    if (tickLength > MaxTickLength || checkInterval > MaxCheckInterval ||
+        draws > static_cast<std::uint8_t>(TDrawSource::Recorded)) {
         return false;
     }
-    header.draws = static_cast<TDrawSource>(draws);
     header.tickLength = static_cast<std::uint32_t>(tickLength);
     header.checkInterval = static_cast<std::uint32_t>(checkInterval);
-    return true;
+    header.draws = static_cast<TDrawSource>(draws);
+    return HeaderFits(header);
 }

@@ -1,38 +1,11 @@
 // Records a game as it is played, writing a block at every check and at least once a second.
 #include "replay/recorder.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "replay/codes.h"
+#include "replay/input_item.h"
 #include "replay/state_hash.h"
-
-namespace {
-
-// A block is closed at least this often, in milliseconds, so that little is lost to a crash
-// even while the game stands paused.
-constexpr std::uint64_t MaxBlockAge = 1000;
-
-// The mouse buttons and the report's answers, each at the place of its code in files, so that
-// writing and reading a code go by one table.
-constexpr TMouseButton Buttons[MouseButtonCodes] = {TMouseButton::mbLeft, TMouseButton::mbRight,
-                                                    TMouseButton::mbMiddle};
-constexpr TReportAnswer Answers[ReportAnswerCodes] = {TReportAnswer::Yes, TReportAnswer::No,
-                                                      TReportAnswer::Closed};
-
-template <typename T, std::size_t Size>
-std::uint8_t CodeIn(const T (&table)[Size], T value) {
-    return static_cast<std::uint8_t>(std::find(table, table + Size, value) - table);
-}
-
-}  // namespace
-
-std::uint8_t MouseButtonCode(TMouseButton button) { return CodeIn(Buttons, button); }
-
-TMouseButton MouseButtonOf(std::uint8_t code) { return Buttons[code % MouseButtonCodes]; }
-
-std::uint8_t ReportAnswerCode(TReportAnswer answer) { return CodeIn(Answers, answer); }
-
-TReportAnswer ReportAnswerOf(std::uint8_t code) { return Answers[code % ReportAnswerCodes]; }
 
 TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
                      TSeedSource newSeed)
@@ -41,6 +14,7 @@ TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock cloc
 void TRecorder::StandBefore(TWindowServices& window) {
     window_ = &window;
     SetWindowServices(this);
+    SetInputRecorder(this);
 }
 
 void TRecorder::Write(TReplayItem& item) {
@@ -58,33 +32,29 @@ void TRecorder::Write(TReplayItem& item) {
     }
 }
 
-void TRecorder::Key(TItemKind kind, std::int32_t key) {
-    TReplayItem item{.kind = kind, .key = key};
-    Write(item);
-}
-
 void TRecorder::Event(TItemKind kind) {
     TReplayItem item{.kind = kind};
     Write(item);
 }
 
-void TRecorder::MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
-    TReplayItem item{.kind = TItemKind::MouseDown, .code = MouseButtonCode(button), .x = x, .y = y};
+void TRecorder::Record(const TInput& input) {
+    TReplayItem item = ItemOf(input);
     Write(item);
 }
 
-void TRecorder::MouseMove(std::int32_t x, std::int32_t y) {
-    TReplayItem item{.kind = TItemKind::MouseMove, .x = x, .y = y};
-    Write(item);
-}
-
-void TRecorder::TickEnded() {
-    if (++ticks_ % CheckInterval != 0) return;
+void TRecorder::Taken(const TInput& input) {
+    if (input.kind != TInputKind::Tick || ++ticks_ % writer_.Header().checkInterval != 0) return;
     TReplayItem item{.kind = TItemKind::Check, .check = CheckState(generator_.State(), timerOn_)};
     Write(item);
 }
 
+void TRecorder::Flush() {
+    writer_.Flush();
+    lastFlush_ = clock_();
+}
+
 void TRecorder::End() {
+    SetInputRecorder(nullptr);
     Event(TItemKind::End);
     writer_.Close();
 }

@@ -1,52 +1,52 @@
 // Records a game as it is played: the window's events as they reach the rules, the seeds of the
-// random source, the answers of the boxes and a check of the state every CheckInterval ticks.
+// random source, the answers of the boxes and a check of the state as often as its header says.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
+#include "game/input.h"
 #include "game/random.h"
 #include "game/window_services.h"
 #include "platform/vocabulary.h"
 #include "replay/writer.h"
 
-// It is the rules' random source and stands between the rules and the window's services, so
-// that it sees every seed and every answer; the events it is told of by whoever passes them on
-// to the rules, just before they do.
-class TRecorder final : public TRandomSource, public TWindowServices {
+// A block is closed at least this often, in milliseconds, so that little is lost to a crash.
+inline constexpr std::uint64_t MaxBlockAge = 1000;
+
+// It is the rules' random source, stands between the rules and the window's services and
+// hears their input on its way in, so that it sees every event, tick, seed and answer.
+class TRecorder final : public TRandomSource, public TWindowServices, public TInputRecorder {
 public:
     // Milliseconds since the recording began.
     using TClock = std::function<std::uint64_t()>;
 
-    // Where the seeds of the new games come from: the clock in play.
+    // Where the seeds of the new games come from: GameSeed in play.
     using TSeedSource = std::function<std::uint64_t()>;
 
     // Writes into `writer`, already created with a header whose seed is `startSeed`, which
     // seeds the random source at start-up; every new game takes a seed from `newSeed`.
     TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
-              TSeedSource newSeed = ClockSeed);
+              TSeedSource newSeed = GameSeed);
 
-    // Puts the recorder between the rules and `window`, which serves them from now on.
+    // Puts the recorder between the rules and `window`, which serves them from now on, and on
+    // the rules' way in (ApplyInput), until End.
     void StandBefore(TWindowServices& window);
     // For a header whose draws are recorded: the draws come from `draws` and each is written
     // down; nothing is seeded.
     void RecordDrawsFrom(TRandomSource& draws) { draws_ = &draws; }
 
-    // Any window event or the start of a tick, as an item of its kind (its time is set here).
-    void Record(TReplayItem event) { Write(event); }
-    void KeyDown(std::int32_t key) { Key(TItemKind::KeyDown, key); }
-    void KeyUp(std::int32_t key) { Key(TItemKind::KeyUp, key); }
-    void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y);
-    void MouseMove(std::int32_t x, std::int32_t y);
-    void Hide() { Event(TItemKind::Hide); }
-    void Deactivate() { Event(TItemKind::Deactivate); }
-    void KeyboardLost() { Event(TItemKind::KeyboardLost); }
-    // Around each simulation tick: its start, and after it the check when one is due.
-    void TickStarts() { Event(TItemKind::Tick); }
-    void TickEnded();
-    // The program ends normally: the last item, and the file is closed.
+    // Writes out the items that wait in the open block: called every MaxBlockAge by whoever
+    // owns a clock, so that they reach the file while no more come (the game paused).
+    void Flush();
+    // The program ends normally: the last item, and the file is closed; no input is heard after.
     void End();
+
+    // TInputRecorder: an event or the start of a tick as an item of its kind (its time is set
+    // here); after a tick, the check when one is due.
+    void Record(const TInput& input) override;
+    void Taken(const TInput& input) override;
 
     std::uint64_t StartSeed() const { return startSeed_; }
     // Items recorded so far.
@@ -65,7 +65,6 @@ public:
     void EndProgram() override { window_->EndProgram(); }
 
 private:
-    void Key(TItemKind kind, std::int32_t key);
     void Event(TItemKind kind);
     void Write(TReplayItem& item);
 
@@ -83,9 +82,3 @@ private:
     std::uint64_t ticks_ = 0;
     std::uint64_t lastFlush_ = 0;
 };
-
-// The mouse buttons and the report's answers as files store them.
-std::uint8_t MouseButtonCode(TMouseButton button);
-TMouseButton MouseButtonOf(std::uint8_t code);
-std::uint8_t ReportAnswerCode(TReportAnswer answer);
-TReportAnswer ReportAnswerOf(std::uint8_t code);

@@ -1,9 +1,9 @@
 // Plays a recording back on the rules and compares its check values with the replayed state.
 #include "replay/replay.h"
 
-#include "game/controls.h"
 #include "game/game.h"
-#include "replay/recorder.h"
+#include "replay/codes.h"
+#include "replay/input_item.h"
 #include "replay/state_hash.h"
 
 namespace {
@@ -30,25 +30,6 @@ const char* ItemName(TItemKind kind) {
 
 }  // namespace
 
-void TReplayStage::Apply(const TReplayItem& event) { ApplyToRules(event); }
-
-void ApplyToRules(const TReplayItem& event) {
-    switch (event.kind) {
-    case TItemKind::KeyDown: KeyDown(event.key); break;
-    case TItemKind::KeyUp: KeyUp(event.key); break;
-    case TItemKind::MouseDown: MouseDown(MouseButtonOf(event.code), event.x, event.y); break;
-    case TItemKind::MouseMove: MouseMove(event.x, event.y); break;
-    case TItemKind::Hide: PauseGame(); break;
-    case TItemKind::Deactivate:
-        PauseGame();
-        ReleaseHeldKeys();
-        break;
-    case TItemKind::KeyboardLost: ReleaseHeldKeys(); break;
-    case TItemKind::Tick: SimulationTick(); break;
-    default: break;
-    }
-}
-
 TReplay::TReplay(TReplayReader& reader, TReplayStage& stage) : reader_(reader), stage_(stage) {}
 
 TReplayResult TReplay::Play() {
@@ -57,28 +38,13 @@ TReplayResult TReplay::Play() {
     SetUpGame();
     TReplayItem item;
     while (!stopped_ && NextItem(item)) {
+        if (const std::optional<TInput> input = InputOf(item)) {
+            PlayInput(*input);
+            continue;
+        }
         switch (item.kind) {
-        case TItemKind::KeyDown:
-        case TItemKind::KeyUp:
-        case TItemKind::MouseDown:
-        case TItemKind::MouseMove:
-        case TItemKind::Hide:
-        case TItemKind::Deactivate:
-        case TItemKind::KeyboardLost: stage_.Apply(item); break;
-        case TItemKind::Tick:
-            if (!timerOn_) {
-                Fail(TReplayResult::TKind::Differs, "a tick comes while the simulation timer is off");
-                break;
-            }
-            ++ticks_;
-            stage_.Apply(item);
-            break;
-        case TItemKind::Check: Check(item); break;
         case TItemKind::End: stopped_ = true; break;
-        case TItemKind::ReportAnswer:
-        case TItemKind::HelpClosed:
-        case TItemKind::Seed:
-        case TItemKind::Draw: Misplaced(item, "outside its place"); break;
+        default: Misplaced(item, "outside its place"); break;
         }
     }
     SetWindowServices(nullptr);
@@ -112,6 +78,20 @@ bool TReplay::NextItem(TReplayItem& item) {
     return true;
 }
 
+void TReplay::PlayInput(const TInput& input) {
+    if (input.kind == TInputKind::Tick) {
+        if (!timerOn_) {
+            Fail(TReplayResult::TKind::Differs, "a tick comes while the simulation timer is off");
+            return;
+        }
+        ++ticks_;
+        stage_.Apply(input);
+        if (ticks_ % reader_.Header().checkInterval == 0) CheckDue();
+        return;
+    }
+    stage_.Apply(input);
+}
+
 void TReplay::Fail(TReplayResult::TKind kind, const std::string& problem) {
     stopped_ = true;
     if (result_.kind != TReplayResult::TKind::Complete) return;  // the first failure counts
@@ -124,7 +104,14 @@ void TReplay::Misplaced(const TReplayItem& item, const char* where) {
                                             " at byte " + std::to_string(reader_.ItemOffset()));
 }
 
-void TReplay::Check(const TReplayItem& item) {
+// After every tick whose number the header's interval divides, the next item is its check.
+void TReplay::CheckDue() {
+    TReplayItem item;
+    if (!NextItem(item)) return;
+    if (item.kind != TItemKind::Check) {
+        Misplaced(item, "where a check belongs");
+        return;
+    }
     ++checks_;
     const TStateCheck replayed = CheckState(generator_.State(), timerOn_);
     if (replayed == item.check) return;
@@ -137,7 +124,11 @@ bool TReplay::PlayBox(TItemKind closing, TReplayItem& item) {
         switch (item.kind) {
         case TItemKind::Hide:
         case TItemKind::Deactivate:
-        case TItemKind::KeyboardLost: stage_.Apply(item); break;
+        case TItemKind::KeyboardLost: stage_.Apply(*InputOf(item)); break;
+        // The mouse moved over the game as the box closed. Files written before the rules left
+        // such a move aside may hold one; it changed nothing (the rules ignore the mouse while
+        // paused, and a new game aims afresh), and so it is passed over.
+        case TItemKind::MouseMove: break;
         default:
             if (item.kind == closing) return true;
             Misplaced(item, "while a box is open");

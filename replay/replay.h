@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/input.h"
 #include "game/random.h"
 #include "game/window_services.h"
 #include "replay/reader.h"
@@ -28,8 +29,8 @@ public:
     // Waits until `time`, in milliseconds of the recording; false when the replay is to stop.
     virtual bool WaitUntil(std::uint64_t /*time*/) { return true; }
     // Passes a window event (a key, the mouse, hiding, deactivation, the keyboard lost) or a
-    // tick on to the rules, as the window's own handler does.
-    virtual void Apply(const TReplayItem& event);
+    // tick on to the rules, through their one way in.
+    virtual void Apply(const TInput& input) { ApplyInput(input); }
     // A box opens, until BoxClosed.
     virtual void ReportShown(std::string_view /*text*/, std::int32_t /*killCount*/,
                              std::int32_t /*hitPercent*/) {}
@@ -38,9 +39,6 @@ public:
     // A game ended with a report, now answered; the report's text lasts the call.
     virtual void GameEnded(const TReplayedGame& /*game*/) {}
 };
-
-// What a window event or a tick does to the rules.
-void ApplyToRules(const TReplayItem& event);
 
 struct TReplayResult {
     enum class TKind {
@@ -81,10 +79,12 @@ public:
 
 private:
     bool NextItem(TReplayItem& item);
+    // An event, or a tick, which must come while the simulation timer runs.
+    void PlayInput(const TInput& input);
     // Plays the items of an open box until `closing`; the box may only see the window hidden or
-    // deactivated and the keyboard lost.
+    // deactivated and the keyboard lost, and a mouse move, which the rules then leave aside.
     bool PlayBox(TItemKind closing, TReplayItem& item);
-    void Check(const TReplayItem& item);
+    void CheckDue();
     void Fail(TReplayResult::TKind kind, const std::string& problem);
     void Misplaced(const TReplayItem& item, const char* where);
 

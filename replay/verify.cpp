@@ -1,11 +1,10 @@
 // The program's --verify: the replay on a stage that waits for nothing, and its verdict in one line.
 #include "replay/verify.h"
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "game/game.h"
+#include "replay/recording_file.h"
 #include "replay/replay.h"
 
 namespace {
@@ -46,11 +45,12 @@ struct TFileCloser {
 }  // namespace
 
 int VerifyRecording(const std::string& path, std::FILE* out, std::FILE* err) {
-    const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), std::strerror(errno));
+    std::FILE* opened = nullptr;
+    if (auto problem = OpenToRead(path, opened)) {
+        std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), problem->c_str());
         return 1;
     }
+    const std::unique_ptr<std::FILE, TFileCloser> file(opened);
     TReplayReader reader(file.get());
     if (!reader.ReadHeader()) {
         std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), reader.Problem().c_str());

@@ -3,9 +3,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "replay/crc32.h"
+#include "replay/recording_file.h"
 
 namespace {
 
@@ -20,24 +20,18 @@ TReplayWriter::~TReplayWriter() { Close(); }
 std::optional<std::string> TReplayWriter::Create(const std::string& path, bool overwrite,
                                                  const TReplayHeader& header) {
     path_ = path;
-    // "x": the file must not exist yet, checked and created in one step.
-    file_ = std::fopen(path.c_str(), overwrite ? "wb" : "wbx");
-    if (file_ == nullptr) {
-        if (errno == EEXIST && !std::filesystem::is_directory(path)) {
-            return std::string("the file exists; --force overwrites it");
-        }
-        if (errno == EEXIST) return SystemError(EISDIR);
-        return SystemError(errno);
-    }
+    header_ = header;
+    if (!HeaderFits(header)) return std::string("the recording's header does not fit its format");
+    if (auto problem = CreateToWrite(path, overwrite, file_)) return problem;
     // Unbuffered: each block goes to the system in one write, whole, as soon as it is closed.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     std::uint8_t preamble[ReplayPreambleSize];
     std::memcpy(preamble, ReplayMagic, sizeof ReplayMagic);
     preamble[8] = static_cast<std::uint8_t>(ReplayFormatVersion & 0xFF);
     preamble[9] = static_cast<std::uint8_t>(ReplayFormatVersion >> 8);
-    std::uint8_t payload[MaxProgramVersionLength + 32];
+    std::uint8_t payload[MaxHeaderSize];
     TByteSink sink{payload};
-    EncodeHeader(header, sink);
+    EncodeHeader(header, sink);  // it fits, as checked above
     if (std::fwrite(preamble, 1, sizeof preamble, file_) != sizeof preamble) {
         failed_ = true;
         problem_ = SystemError(errno);

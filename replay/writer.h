@@ -19,7 +19,8 @@ public:
     TReplayWriter& operator=(const TReplayWriter&) = delete;
 
     // Creates the file and writes its preamble and header through to the system. An existing
-    // file is kept unless `overwrite`. Returns what went wrong, in a few words, or nothing.
+    // file is kept unless `overwrite`. Returns what went wrong, in a few words, or nothing; a
+    // header that does not fit the format is refused before anything is created.
     std::optional<std::string> Create(const std::string& path, bool overwrite,
                                       const TReplayHeader& header);
 
@@ -34,11 +35,13 @@ public:
     bool Failed() const { return failed_; }
     const std::string& Problem() const { return problem_; }
     const std::string& Path() const { return path_; }
+    const TReplayHeader& Header() const { return header_; }
 
 private:
     void WriteBlock(TBlockKind kind, const std::uint8_t* payload, std::size_t size);
 
     std::string path_;
+    TReplayHeader header_;
     std::FILE* file_ = nullptr;
     std::vector<std::uint8_t> block_;  // head, payload and room for the check, made once
     std::size_t payloadSize_ = 0;

@@ -10,8 +10,8 @@
 #   BENCH_WAYLAND  0 leaves Wayland out
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/setup-debian.sh test
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCIRCLE_SHOOTER_REQUIRE_TESTS=ON >/dev/null
 cmake --build build-bench --target tick_bench frame_bench replay_bench cadence naive_reference floor malloc_counter
 rounds=${BENCH_ROUNDS:-3}
 pin=(taskset -c "${BENCH_CPUS:-0-2}")
@@ -85,7 +85,7 @@ each() { for r in $(seq "$rounds"); do value "$out/$1.$r/$2" "$3"; done; }
 each_ratio() { for r in $(seq "$rounds"); do cpu_ratio "$out/$1.$r/$2" "$out/$1.$r/$3"; done; }
 
 for system in "${systems[@]}"; do
-  if [ "$system" = x11 ]; then play_target="≤ 0.20"; malloc_target="≤ 25"; else play_target="≤ 0.25"; malloc_target="≤ 60"; fi
+  if [ "$system" = x11 ]; then play_target="≤ 0.16"; floor_target="≤ 2.5"; malloc_target="≤ 25"; else play_target="≤ 0.20"; floor_target="-"; malloc_target="-"; fi
   echo
   echo "On $system, side by side, median of $rounds rounds (each round's figure after it):"
   echo "| figure | target | median | rounds |"
@@ -94,13 +94,16 @@ for system in "${systems[@]}"; do
   for state in paused help report minimised; do
     each_ratio "$system" "game.$state" naive | row "$state: game CPU ÷ the naive reference's in play" "≤ 0.03"
   done
-  each_ratio "$system" game.play floor.wake | row "play: game CPU ÷ the wake-only floor's" "≤ 2.5"
+  each_ratio "$system" game.play floor.wake | row "play: game CPU ÷ the wake-only floor's" "$floor_target"
   if [ "$system" = x11 ]; then
     each_ratio "$system" game.play floor.put | row "play: game CPU ÷ the wake-and-put floor's" "-"
   fi
   each "$system" game.play mallocs_per_second | row "malloc calls per second, whole process, play" "$malloc_target"
   each "$system" game.play ticks_ratio | row "ticks in 10 s ÷ 500" "≥ 0.995"
   each "$system" game.play tick_p99_behind_bare | row "p99 tick gap ÷ 20 ms minus the bare loop's p99" "≤ +0.02"
+  for pixels in changed drawn filled copied sent; do
+    each "$system" game.play "pixels_${pixels}_per_frame" | row "play: pixels $pixels per frame" "-"
+  done
   for state in "${states[@]}"; do
     each "$system" "game.$state" cpu_ms_per_second | row "$state: game CPU, ms per second" "-"
   done

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the game's event handlers and tick, and the reader and replay of recorded games, for a
+# Fuzzes the rules' input and tick, and the reader and replay of recorded games, for a
 # bounded time from their seed corpora, with the fuzz targets of the sanitizer build (build it
 # first: cmake --workflow --preset asan). The two targets run side by side.
 # Usage: scripts/fuzz.sh [seconds, default 60] [workers, default 1]; several workers fuzz each

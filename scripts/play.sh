@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what building and running the game need where missing, builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh play
 scripts/build.sh --target circle-shooter
 exec build/window/circle-shooter

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, playing and testing need, where missing.
+# Installs the Debian 12 packages that are missing: `play` those that building and running the game
+# need, `test` (the default) those and the ones the tests, the sanitizers and the benchmarks need.
+# `--list play|test` prints the packages instead, one a line.
 set -euo pipefail
 
-packages=(
+play_packages=(
   # build
   cmake ninja-build g++ pkg-config
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # the sanitizer build and the fuzzer: clang with its sanitizer and libFuzzer run-times
-  clang libclang-rt-14-dev
+  # the release build's hardening flags (dpkg-buildflags), as Debian builds its packages
+  dpkg-dev
   # the window
   qt6-base-dev libx11-dev libxcb-shm0-dev fonts-comic-neue fonts-dejavu-core
   # the icon's pictures at the theme's sizes, made from its SVG
@@ -18,17 +18,38 @@ packages=(
   qt6-wayland qt6-base-private-dev libwayland-dev
   # the catalogues: Qt's Linguist tools and their CMake functions, and Qt's own catalogues
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+)
+
+test_packages=(
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the sanitizer build and the fuzzer: clang with its sanitizer and libFuzzer run-times
+  clang libclang-rt-14-dev
   # the end-to-end test in a real X server, its clipboard reader, and strace for the system
   # calls of the game's start
   xvfb xauth xdotool scrot xclip strace
   # the end-to-end test on Wayland: a headless compositor, its screenshots, a virtual keyboard,
   # and wayland-scanner for the test's own virtual pointer
   sway grim wtype
-  # the packaging test: validators, the .deb's shared-library dependencies, XML queries
-  desktop-file-utils appstream dpkg-dev file libxml2-utils
+  # the packaging test: validators, the .deb's file types, XML queries
+  desktop-file-utils appstream file libxml2-utils
   # and Debian's checkers: lintian, hardening-check (devscripts), man for the manual page
   lintian devscripts man-db
 )
+
+usage() { echo "usage: $0 [--list] [play|test]" >&2; exit 2; }
+list=false
+if [ "${1:-}" = --list ]; then list=true; shift; fi
+case "${1:-test}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) usage ;;
+esac
+[ $# -le 1 ] || usage
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

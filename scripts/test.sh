@@ -4,8 +4,9 @@
 # Windows suite under Wine and the browser suite where a Qt for each is cached already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
-scripts/build.sh
+scripts/setup-debian.sh test
+# Every test and benchmark: a missing GoogleTest or Google Benchmark is an error here.
+scripts/build.sh -DCIRCLE_SHOOTER_REQUIRE_TESTS=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 # Only the portable paths on Qt alone, in build-portable/, so that they never rot.
 cmake --preset portable >/dev/null

@@ -13,6 +13,7 @@ build_dir=$repo/build-windows
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
 wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+source "$repo/scripts/debian-source.sh"
 
 if [ "${1:-}" = --if-cached ] && [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   echo "Windows suite skipped: no Qt for Windows in $qt_prefix yet (scripts/windows.sh builds it once)"
@@ -39,28 +40,12 @@ install_packages() {
     --no-install-recommends "${missing[@]}"
 }
 
-# Debian's source of qtbase, with its patches applied, through a deb-src list of the machine's own
-# archive that only this build sees.
-fetch_qt_source() {
-  local apt_dir=$cache/apt work=$1
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$work"
-  printf 'deb-src http://deb.debian.org/debian bookworm main\n%s\n' \
-    'deb-src http://deb.debian.org/debian-security bookworm-security main' > "$apt_dir/sources.list"
-  local options=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-                 -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
-                 -o APT::Sandbox::User=root)
-  apt-get "${options[@]}" update
-  (cd "$work" && apt-get "${options[@]}" source --download-only "qt6-base=$(
-    dpkg-query -W -f='${Version}' libqt6core6)")
-  (cd "$work" && dpkg-source -x ./qt6-base_*.dsc source)
-}
-
 build_qt() {
   [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
-  echo "Building Qt $qt_version for Windows into $qt_prefix once (about 10 minutes)"
+  echo "Building Qt $qt_version for Windows into $qt_prefix once with $jobs jobs (about 10 minutes with 8, 40 with 2)"
   local work=$cache/qt6-windows-build
   rm -rf "$work" && mkdir -p "$work"
-  fetch_qt_source "$work"
+  fetch_debian_source qt6-base "$work"
   mkdir -p "$work/build"
   (cd "$work/build" && ../source/configure -prefix "$qt_prefix" -release -xplatform win32-g++ \
      -qt-host-path /usr -nomake examples -nomake tests \
@@ -89,7 +74,7 @@ build_googletest() {
 build_game() {
   cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCIRCLE_SHOOTER_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix" \
+    -DCIRCLE_SHOOTER_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix" -DCIRCLE_SHOOTER_REQUIRE_TESTS=ON \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
     >/dev/null

@@ -3,6 +3,7 @@
 
 #include "game/controls.h"
 #include "game/game.h"
+#include "game/input.h"
 #include "platform/vocabulary.h"
 
 namespace {
@@ -34,12 +35,14 @@ void Reload(TBusyControls& controls) {
 
 }  // namespace
 
-void TBusyControls::KeyDown(std::int32_t key) { ::KeyDown(key); }
-void TBusyControls::KeyUp(std::int32_t key) { ::KeyUp(key); }
+void TBusyControls::KeyDown(std::int32_t key) { ApplyInput({.kind = TInputKind::KeyDown, .key = key}); }
+void TBusyControls::KeyUp(std::int32_t key) { ApplyInput({.kind = TInputKind::KeyUp, .key = key}); }
 void TBusyControls::MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
-    ::MouseDown(button, x, y);
+    ApplyInput({.kind = TInputKind::MouseDown, .button = button, .x = x, .y = y});
 }
-void TBusyControls::MouseMove(std::int32_t x, std::int32_t y) { ::MouseMove(x, y); }
+void TBusyControls::MouseMove(std::int32_t x, std::int32_t y) {
+    ApplyInput({.kind = TInputKind::MouseMove, .x = x, .y = y});
+}
 
 void GiveBusyInput(std::int64_t tick) { GiveBusyInput(tick, rulesControls); }
 
@@ -51,5 +54,5 @@ void GiveBusyInput(std::int64_t tick, TBusyControls& controls) {
 
 void PlayBusyTick(std::int64_t tick) {
     GiveBusyInput(tick);
-    SimulationTick();
+    ApplyInput({.kind = TInputKind::Tick});
 }

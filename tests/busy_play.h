@@ -39,8 +39,8 @@ public:
     int helpBoxes = 0;
 };
 
-// Where the scripted player's keys and mouse go: straight to the controls of the rules, unless
-// someone who listens in (a recording) takes their place.
+// Where the scripted player's keys and mouse go: to the rules' one way in (where a recording
+// hears them), unless another way in (the window's handlers) takes its place.
 class TBusyControls {
 public:
     virtual ~TBusyControls() = default;

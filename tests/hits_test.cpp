@@ -1,5 +1,6 @@
 // Bullets killing monsters, a monster catching the player, the report and the new game.
 #include "fakes.h"
+#include "fresh_game.h"
 
 namespace {
 
@@ -105,26 +106,36 @@ TEST_F(HitsTest, TheReportOpensWithTheSimulationTimerOff) {
     EXPECT_FALSE(timerOnDuringReport);
 }
 
-TEST_F(HitsTest, ClosingTheReportOtherwiseLeavesTheGameStopped) {
+// What each answer to the report leaves: the game stopped or a new one running, the program
+// told to end or not.
+struct AnswerCase {
+    const char* what;
+    TReportAnswer answer;
+    bool timerOn;
+    bool endRequested;
+    std::int32_t killsAfter;
+    std::int32_t monstersAfter;
+    int newSeeds;
+};
+
+class ReportAnswerTest : public GameTest, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ReportAnswerTest, LeavesTheGameAsTheAnswerSays) {
     AddMonster(player.x, player.y, 10);
     kills = 4;
-    window.answers = {TReportAnswer::Closed};
+    window.answers = {GetParam().answer};
     CheckCaught();
-    EXPECT_FALSE(window.timerOn);
-    EXPECT_FALSE(window.endRequested);
-    EXPECT_EQ(kills, 4);
-    EXPECT_EQ(monsterCount, 1);
+    EXPECT_EQ(window.timerOn, GetParam().timerOn);
+    EXPECT_EQ(window.endRequested, GetParam().endRequested);
+    EXPECT_EQ(kills, GetParam().killsAfter);
+    EXPECT_EQ(monsterCount, GetParam().monstersAfter);
+    EXPECT_EQ(random.randomizations, 1 + GetParam().newSeeds);
 }
 
-TEST_F(HitsTest, NoEndsTheProgramAndLeavesTheState) {
-    AddMonster(player.x, player.y, 10);
-    kills = 4;
-    window.answers = {TReportAnswer::No};
-    CheckCaught();
-    EXPECT_TRUE(window.endRequested);
-    EXPECT_FALSE(window.timerOn);
-    EXPECT_EQ(kills, 4);
-}
+INSTANTIATE_TEST_SUITE_P(Answers, ReportAnswerTest, testing::Values(
+    AnswerCase{"Yes", TReportAnswer::Yes, true, false, 0, 0, 1},
+    AnswerCase{"No", TReportAnswer::No, false, true, 4, 1, 0},
+    AnswerCase{"Closed", TReportAnswer::Closed, false, false, 4, 1, 0}), CaseName());
 
 TEST_F(HitsTest, TwoMonstersTouchingAtOnceGiveOneReport) {
     AddMonster(player.x + 5, player.y, 10);
@@ -145,13 +156,16 @@ TEST_F(HitsTest, TheCatchIsTestedBeforeTheHitInTheSameTick) {
 
 TEST_F(HitsTest, YesStartsANewGameAndTheRestOfTheTickRunsOnIt) {
     for (int k = 0; k < 3; ++k) AddBullet(10.0 * k, 10, 0, 0, 1000);
-    player.x = 280;  // walks to 284 and meets the monster
+    player.x = 280;  // walks up and right, and meets the monster
     AddMonster(300, 266, 10, 0, 1, 3.0);
     AddMonster(500, 50, 10);
     player.ammo = 3;
     player.dirX = +1;
-    player.mouseX = 0;
-    heldD = heldW = true;
+    player.dirY = -1;
+    player.mouseX = player.mouseY = 0;
+    player.aimX = -22;
+    player.aimY = 0;
+    heldW = heldA = heldS = heldD = true;
     kills = 9;
     shots = 20;
     spawnLevel = 7;
@@ -169,24 +183,8 @@ TEST_F(HitsTest, YesStartsANewGameAndTheRestOfTheTickRunsOnIt) {
     ASSERT_EQ(window.reports.size(), 1u);
     EXPECT_EQ(random.randomizations, randomizationsBefore + 1);
     EXPECT_TRUE(window.timerOn);
-    EXPECT_FALSE(paused || reloading || heldW || heldA || heldS || heldD);
-    EXPECT_EQ(player.x, 300.0);
-    EXPECT_EQ(player.y, 266.0);
-    EXPECT_EQ(player.dirX, 0);
-    EXPECT_EQ(player.mouseX, 300);
-    EXPECT_EQ(player.mouseY, 236);
-    EXPECT_EQ(player.aimX, 0);
-    EXPECT_EQ(player.aimY, -22);
-    EXPECT_EQ(player.ammo, 12);
-    EXPECT_EQ(kills, 0);
-    EXPECT_EQ(shots, 0);
-    EXPECT_EQ(spawnLevel, 3);
-    EXPECT_EQ(monsterCount, 0);
-    EXPECT_EQ(bulletCount, 0);
-    EXPECT_EQ(reloadTimer, 0u);
     // The interrupted tick went on with its clocks on the fresh state.
-    EXPECT_EQ(spawnTimer, 20u);
-    EXPECT_EQ(levelTimer, 20u);
+    ExpectFreshGame({{"spawnTimer", 20}, {"levelTimer", 20}});
     // The request and the pool objects are left as they were.
     EXPECT_FALSE(fireRequested);  // it fired in this tick, before the catch
     EXPECT_EQ(bullets[2].x, 10.0);

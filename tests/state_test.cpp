@@ -1,5 +1,6 @@
 // The start-up state and the removal of pool entries.
 #include "fakes.h"
+#include "fresh_game.h"
 
 namespace {
 
@@ -7,24 +8,8 @@ using StateTest = GameTest;
 
 TEST_F(StateTest, StartUpGivesAnEmptyFieldAndAFullMagazine) {
     EXPECT_EQ(random.randomizations, 1);
-    EXPECT_EQ(bulletCount, 0);
-    EXPECT_EQ(monsterCount, 0);
-    EXPECT_EQ(kills, 0);
-    EXPECT_EQ(shots, 0);
-    EXPECT_EQ(spawnLevel, 3);
-    EXPECT_EQ(spawnTimer, 0u);
-    EXPECT_EQ(levelTimer, 0u);
-    EXPECT_EQ(reloadTimer, 0u);
-    EXPECT_FALSE(fireRequested || paused || reloading || heldW || heldA || heldS || heldD);
-    EXPECT_EQ(player.x, 300.0);
-    EXPECT_EQ(player.y, 266.0);
-    EXPECT_EQ(player.ammo, 12);
-    EXPECT_EQ(player.dirX, 0);
-    EXPECT_EQ(player.dirY, 0);
-    EXPECT_EQ(player.mouseX, 300);
-    EXPECT_EQ(player.mouseY, 236);
-    EXPECT_EQ(player.aimX, 0);
-    EXPECT_EQ(player.aimY, -22);
+    EXPECT_FALSE(fireRequested);
+    ExpectFreshGame();
 }
 
 TEST_F(StateTest, StartUpGunIsWhatTheAimingRuleGives) {

@@ -51,10 +51,15 @@ QString OptionLine(const QCommandLineOption& option) {
     return QStringLiteral("  %1  %2\n").arg(spelling, -13).arg(option.description());
 }
 
+// The arguments are read as Latin-1, one character for each byte, so that a file name keeps the
+// system's bytes, UTF-8 or not, on its way to the file and into the texts, which are ASCII.
+QString FromArgument(const char* argument) { return QString::fromLatin1(argument); }
+std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
 // fprintf rather than fputs: with fortified sources it is the checked __fprintf_chk, by which
 // hardening-check sees that the game was built with them.
 void Print(std::FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s", text.toLocal8Bit().constData());
+    std::fprintf(stream, "%s", ToBytes(text).c_str());
 }
 
 }  // namespace
@@ -95,7 +100,7 @@ std::optional<int> HandleCommandLine(int argc, char** argv, TProgramOptions& opt
                           QStringLiteral("\nQt's own options, such as -platform, -display and -style, work too.\n");
 
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i) arguments.append(FromArgument(argv[i]));
     QString mistake;
     if (!parser.parse(arguments)) {
         mistake = parser.errorText();
@@ -117,10 +122,10 @@ std::optional<int> HandleCommandLine(int argc, char** argv, TProgramOptions& opt
                                            std::pair{&verify, TMode::Verify}}) {
             if (!parser.isSet(*option)) continue;
             options.mode = mode;
-            options.file = parser.value(*option).toLocal8Bit().toStdString();
+            options.file = ToBytes(parser.value(*option));
         }
         options.overwrite = parser.isSet(force);
-        options.frameLog = parser.value(frameLog).toLocal8Bit().toStdString();
+        options.frameLog = ToBytes(parser.value(frameLog));
         return std::nullopt;
     }
     Print(stderr, QStringLiteral("%1: %2\n").arg(ProgramName, mistake) + usage);

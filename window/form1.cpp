@@ -57,69 +57,61 @@ void TForm1::FormCreate() {
     Form1->SetClientHeight(FieldHeight);
 }
 
-// Every handler wakes the drawing timer before the rules run, since they may open a box whose
-// frames must show what the handler changed.
-void TForm1::FormKeyDown(std::int32_t key) {
-    PictureMayChange();
-    KeyDown(key);
-}
+void TForm1::FormKeyDown(std::int32_t key) { FormInput({.kind = TInputKind::KeyDown, .key = key}); }
 
-void TForm1::FormKeyUp(std::int32_t key) {
-    PictureMayChange();
-    KeyUp(key);
-}
+void TForm1::FormKeyUp(std::int32_t key) { FormInput({.kind = TInputKind::KeyUp, .key = key}); }
 
 void TForm1::FormMouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
-    PictureMayChange();
-    MouseDown(button, x, y);
+    FormInput({.kind = TInputKind::MouseDown, .button = button, .x = x, .y = y});
 }
 
 void TForm1::FormMouseMove(std::int32_t x, std::int32_t y) {
-    PictureMayChange();
-    MouseMove(x, y);
+    FormInput({.kind = TInputKind::MouseMove, .x = x, .y = y});
 }
 
-void TForm1::FormHide() {
-    PictureMayChange();
-    PauseGame();
-}
+void TForm1::FormHide() { FormInput({.kind = TInputKind::Hide}); }
 
 // Another window of this program took the focus: the releases of keys held now go there.
-void TForm1::FormDeactivate() {
-    PictureMayChange();
-    PauseGame();
-    ReleaseHeldKeys();
-}
+void TForm1::FormDeactivate() { FormInput({.kind = TInputKind::Deactivate}); }
 
 // The keyboard went to another program or to one of our boxes: no key of this window is held
 // any more. Behind another program the game goes on.
-void TForm1::FormKeyboardLost() {
+void TForm1::FormKeyboardLost() { FormInput({.kind = TInputKind::KeyboardLost}); }
+
+void TForm1::Timer2Timer() { FormInput({.kind = TInputKind::Tick}); }
+
+void TForm1::FormInput(const TInput& input) {
+    if (playback_ != nullptr) {
+        playback_->ViewerInput(input);
+        return;
+    }
+    TakeInput(input);
+}
+
+// The drawing timer wakes before the rules run, since they may open a box whose frames must
+// show what the input changed.
+void TForm1::TakeInput(const TInput& input) {
     PictureMayChange();
-    ReleaseHeldKeys();
+    ApplyInput(input);
+}
+
+void TForm1::PlayBack(TPlaybackControls& controls) {
+    playback_ = &controls;
+    Timer2.SetEnabled(false);
 }
 
 // The frame is the whole scene as the state is now, but only the parts that changed since the
-// last frame are drawn and sent, and the parts of memory lent by the window system that hold
-// an older picture are drawn too. A frame in which nothing changed, with nothing owed to the
-// window, holds the timer until something may change the picture again.
+// last frame are drawn, once, into the buffer, and only they are sent. A frame in which nothing
+// changed, with nothing owed to the window, holds the timer until something may change the
+// picture again.
 void TForm1::Timer1Timer() {
     buffer->SetPixelRatio(PixelRatio());  // drawn at the full resolution of the screen
     frameDamage_.Clear();
     sceneChanges_.Note(*buffer, frameDamage_);
-    drawnParts_ = frameDamage_;
-    if (!buffer->StaleParts().Empty()) {
-        drawnParts_.Add(buffer->StaleParts());
-        sceneChanges_.KeepTextsWhole(drawnParts_);
-        buffer->SkipCarryOver();
-    }
-    DrawSceneParts(buffer->Canvas(), drawnParts_);
+    DrawSceneParts(buffer->Canvas(), frameDamage_);
     const bool shown = Canvas().Draw(0, 0, *buffer, frameDamage_);
     if (shown && frameDamage_.Empty()) Timer1.Hold();
-}
-
-void TForm1::Timer2Timer() {
-    PictureMayChange();
-    SimulationTick();
+    if (frameWatcher_ != nullptr) frameWatcher_->FrameDrawn();
 }
 
 void TForm1::PictureMayChange() { Timer1.Resume(); }

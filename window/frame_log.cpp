@@ -2,10 +2,8 @@
 #include "window/frame_log.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-#include "window/form1.h"
 #include "window/scene.h"
 
 namespace {
@@ -20,16 +18,22 @@ std::uint64_t PictureHash(const QImage& picture) {
 
 }  // namespace
 
-std::optional<std::string> LogFrames(TForm1& form, const std::string& path,
-                                     std::function<std::uint64_t()> items) {
-    std::FILE* log = std::fopen(path.c_str(), "w");
-    if (log == nullptr) return std::string(std::strerror(errno));
-    // Open to the program's end, which flushes it.
-    form.Timer1.OnTimer = [&form, log, items = std::move(items)] {
-        form.Timer1Timer();
-        std::fprintf(log, "%llu %016llx\n", static_cast<unsigned long long>(items()),
-                     static_cast<unsigned long long>(PictureHash(buffer->Image())));
-        std::fflush(log);
-    };
+TFrameLog::~TFrameLog() {
+    if (log_ != nullptr) std::fclose(log_);
+}
+
+std::optional<std::string> TFrameLog::Open(TForm1& form, const std::string& path,
+                                           std::function<std::uint64_t()> items) {
+    log_ = std::fopen(path.c_str(), "w");
+    if (log_ == nullptr) return std::string(std::strerror(errno));
+    items_ = std::move(items);
+    form.WatchFrames(*this);
     return std::nullopt;
+}
+
+// Each line goes out at once, so that the log is whole however the program ends.
+void TFrameLog::FrameDrawn() {
+    std::fprintf(log_, "%llu %016llx\n", static_cast<unsigned long long>(items_()),
+                 static_cast<unsigned long long>(PictureHash(buffer->Image())));
+    std::fflush(log_);
 }

@@ -3,13 +3,29 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 
-class TForm1;
+#include "window/form1.h"
 
-// Logs every frame of `form` into the file at `path`, each with the count `items` gives then.
-// Returns what went wrong in opening the file, or nothing.
-std::optional<std::string> LogFrames(TForm1& form, const std::string& path,
-                                     std::function<std::uint64_t()> items);
+class TFrameLog final : public TFrameWatcher {
+public:
+    TFrameLog() = default;
+    ~TFrameLog() override;
+    TFrameLog(const TFrameLog&) = delete;
+    TFrameLog& operator=(const TFrameLog&) = delete;
+
+    // Creates the file at `path`, for the frames of `form`, each with the count `items` gives
+    // then. Returns what went wrong, or nothing.
+    std::optional<std::string> Open(TForm1& form, const std::string& path,
+                                    std::function<std::uint64_t()> items);
+
+    // TFrameWatcher
+    void FrameDrawn() override;
+
+private:
+    std::FILE* log_ = nullptr;
+    std::function<std::uint64_t()> items_;
+};

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     if (options.mode == TMode::Verify) return VerifyRecording(options.file, stdout, stderr);
     TRecordedPlay recorded;
     TReplayedPlay replayed;
+    TFrameLog frameLog;
     // A file that cannot be written or read is said before the game starts.
     if (options.mode == TMode::Record) {
         if (auto problem = recorded.Create(options.file, options.overwrite, CIRCLE_SHOOTER_VERSION)) {
@@ -43,12 +44,12 @@ int main(int argc, char** argv) {
     CreateBuffer();
     TApplication application(argc, argv, "circle-shooter");
     application.CreateForm(Form1);
-    if (options.mode == TMode::Record) recorded.Attach(*Form1, *Form1);
+    if (options.mode == TMode::Record) recorded.Attach(*Form1);
     if (options.mode == TMode::Replay) replayed.Attach(*Form1);
     if (!options.frameLog.empty()) {
         const bool replaying = options.mode == TMode::Replay;
         auto items = [replaying, &replayed, &recorded] { return replaying ? replayed.Items() : recorded.Items(); };
-        if (auto problem = LogFrames(*Form1, options.frameLog, items)) return SayProblem(options.frameLog, *problem);
+        if (auto problem = frameLog.Open(*Form1, options.frameLog, items)) return SayProblem(options.frameLog, *problem);
     }
     const int status = application.Run();  // the window is gone when it returns
     if (options.mode == TMode::Record) recorded.End();

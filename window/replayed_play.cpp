@@ -6,21 +6,12 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "game/controls.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "replay/recorder.h"
-#include "window/form1.h"
+#include "replay/recording_file.h"
 #include "window/translated_texts.h"
-
-namespace {
-
-constexpr std::uint64_t MaxWait = 1000ull * 365 * 24 * 3600 * 1000;  // milliseconds
-
-}  // namespace
 
 TReplayedPlay::TReplayedPlay() = default;
 
@@ -30,8 +21,7 @@ TReplayedPlay::~TReplayedPlay() {
 
 std::optional<std::string> TReplayedPlay::Open(const std::string& path) {
     path_ = path;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) return std::string(std::strerror(errno));
+    if (auto problem = OpenToRead(path, file_)) return problem;
     reader_ = std::make_unique<TReplayReader>(file_);
     if (!reader_->ReadHeader()) return reader_->Problem();
     replay_ = std::make_unique<TReplay>(*reader_, *this);
@@ -40,18 +30,13 @@ std::optional<std::string> TReplayedPlay::Open(const std::string& path) {
 
 void TReplayedPlay::Attach(TForm1& form) {
     form_ = &form;
-    // Ticks come from the recording, never from the timer.
-    form.Timer2.SetEnabled(false);
-    form.Timer2.OnTimer = nullptr;
-    form.OnKeyDown = [this](std::int32_t key) {
-        if (key == KeyP || key == KeyEscape || key == KeyPause) TogglePause();
-    };
-    form.OnKeyUp = [](std::int32_t) {};
-    form.OnMouseDown = [](TMouseButton, std::int32_t, std::int32_t) {};
-    form.OnMouseMove = [](std::int32_t, std::int32_t) {};
-    form.OnHide = [] {};
-    form.OnDeactivate = [] {};
-    form.OnKeyboardLost = [] {};
+    form.PlayBack(*this);
+    // Qt's own end on the last window closing is called off by any window shown after it, and
+    // the replay shows its boxes again and again: it ends the program itself, at once.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [this] {
+        closing_ = true;
+        TApplication::Terminate(0);
+    });
     QTimer::singleShot(0, [this] { Play(); });
 }
 
@@ -77,21 +62,23 @@ void TReplayedPlay::Play() {
 }
 
 // Waits in a nested event loop, woken by a timer at the item's time or by the pause keys; the
-// loop also ends when the program does, and then the replay stops.
+// loop also ends when the program does, and then the replay stops. An item that is due already
+// still lets through what waits (a close, a frame), so that no file, however crowded, keeps the
+// window from closing.
 bool TReplayedPlay::WaitUntil(std::uint64_t time) {
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [this] { Wake(); });
-    // A damaged file may name any time; a thousand years is as good as for ever.
-    const auto wait = std::chrono::milliseconds(std::min<std::uint64_t>(time, MaxWait));
+    // The reader holds every item's time within MaxItemTime, which the clock's nanoseconds hold.
+    const auto wait = std::chrono::milliseconds(static_cast<std::int64_t>(time));
     while (!closing_) {
         const TClock::time_point now = TClock::now();
         const TClock::time_point due = start_ + wait;
+        const bool dueNow = !paused_ && now >= due;
         if (!paused_) {
-            if (now >= due) return true;
             // Woken at least once a second, so that the interval fits the timer.
-            timer.start(static_cast<int>(std::min<std::int64_t>(
+            timer.start(dueNow ? 0 : static_cast<int>(std::min<std::int64_t>(
                 std::chrono::ceil<std::chrono::milliseconds>(due - now).count(), 1000)));
         }
         QEventLoop loop;
@@ -100,6 +87,7 @@ bool TReplayedPlay::WaitUntil(std::uint64_t time) {
         loop.exec();
         waiting_ = nullptr;
         if (!woken_) closing_ = true;
+        else if (dueNow) return true;
     }
     return false;
 }
@@ -120,19 +108,11 @@ void TReplayedPlay::TogglePause() {
     Wake();
 }
 
-void TReplayedPlay::Apply(const TReplayItem& event) {
-    TForm1& form = *form_;
-    switch (event.kind) {
-    case TItemKind::KeyDown: form.FormKeyDown(event.key); break;
-    case TItemKind::KeyUp: form.FormKeyUp(event.key); break;
-    case TItemKind::MouseDown: form.FormMouseDown(MouseButtonOf(event.code), event.x, event.y); break;
-    case TItemKind::MouseMove: form.FormMouseMove(event.x, event.y); break;
-    case TItemKind::Hide: form.FormHide(); break;
-    case TItemKind::Deactivate: form.FormDeactivate(); break;
-    case TItemKind::KeyboardLost: form.FormKeyboardLost(); break;
-    case TItemKind::Tick: form.Timer2Timer(); break;
-    default: break;
-    }
+void TReplayedPlay::Apply(const TInput& input) { form_->TakeInput(input); }
+
+void TReplayedPlay::ViewerInput(const TInput& input) {
+    if (input.kind != TInputKind::KeyDown) return;
+    if (input.key == KeyP || input.key == KeyEscape || input.key == KeyPause) TogglePause();
 }
 
 void TReplayedPlay::ReportShown(std::string_view text, std::int32_t killCount, std::int32_t hitPercent) {

@@ -1,6 +1,6 @@
-// A recorded game played back in the window at its true speed: the recorded events go through
-// the window's own handlers, each box shows and is answered as it was, and of the viewer's input
-// only the pause keys and closing the window count.
+// A recorded game played back in the window at its true speed: the recorded input reaches the
+// rules through the window, as live input does, each box shows and is answered as it was, and of
+// the viewer's input only the pause keys and closing the window count.
 #pragma once
 
 #include <chrono>
@@ -12,10 +12,9 @@
 
 #include "replay/reader.h"
 #include "replay/replay.h"
+#include "window/form1.h"
 
-class TForm1;
-
-class TReplayedPlay final : public TReplayStage {
+class TReplayedPlay final : public TReplayStage, public TPlaybackControls {
 public:
     TReplayedPlay();
     ~TReplayedPlay() override;
@@ -31,10 +30,13 @@ public:
 
     // TReplayStage
     bool WaitUntil(std::uint64_t time) override;
-    void Apply(const TReplayItem& event) override;
+    void Apply(const TInput& input) override;
     void ReportShown(std::string_view text, std::int32_t killCount, std::int32_t hitPercent) override;
     void HelpShown(std::string_view caption, std::string_view text) override;
     void BoxClosed() override;
+
+    // TPlaybackControls
+    void ViewerInput(const TInput& input) override;
 
 private:
     using TClock = std::chrono::steady_clock;

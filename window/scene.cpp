@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "platform/pixel_tally.h"
 #include "platform/vocabulary.h"
 #include "window/scene_layout.h"
 
@@ -107,6 +108,7 @@ void DrawScene(TCanvas& canvas) {
 }
 
 void DrawSceneParts(TCanvas& canvas, const TDamage& parts) {
+    for (const QRect& part : parts.Rects()) pixelTally.drawn += TPixelTally::Pixels(part);
     if (parts.Whole()) {
         DrawScene(canvas);
         return;

@@ -7,11 +7,6 @@
 
 namespace {
 
-TRect Around(const TRect& a, const TRect& b) {
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
-}
-
 // A circle of radius r around (cx, cy) with a line from its centre by (dx, dy), the line's
 // pixels reaching one to the right and below its end.
 TRect CircleAndLine(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t dx, std::int32_t dy) {

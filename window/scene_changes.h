@@ -15,16 +15,16 @@ class TSceneChanges {
 public:
     // Adds to `damage` the device pixels of the bitmap where the scene drawn from the present
     // state differs from the last one noted, and notes the present one: everything the first
-    // time, after Forget, and when the bitmap's size or density changed. Its texts are kept
-    // whole (KeepTextsWhole).
+    // time, after Forget, and when the bitmap's size or density changed. Every rectangle that
+    // meets a text holds all of it, since a text is drawn in one piece.
     void Note(TBitmap& bitmap, TDamage& damage);
-    // Grows every rectangle of `parts` that meets a text shown in the scene noted last to hold
-    // all of the text, which must be drawn in one piece.
-    void KeepTextsWhole(TDamage& parts) const;
     // The next frame is drawn whole.
     void Forget() { noted_ = false; }
 
 private:
+    // Grows every rectangle of `parts` that meets a text shown in the scene noted last to hold
+    // all of the text.
+    void KeepTextsWhole(TDamage& parts) const;
     // What decides the look of one thing, and every field pixel its drawing may change.
     struct TDrawn {
         std::array<std::int32_t, 5> key{};

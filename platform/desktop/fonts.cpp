@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt_string.h"
 #include "platform/vocabulary.h"
 
 namespace {
@@ -34,7 +35,7 @@ constexpr double pixelsPerPoint = 96.0 / 72.0;
 // A face the system has is used as it is, as Windows has its own; a look-alike stands in only
 // where it is missing.
 TFace InstalledFace(std::string_view name) {
-    const QString named = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString named = ToQString(name);
     if (QFontDatabase::hasFamily(named)) return {named};
     for (const TLookAlike& lookAlike : lookAlikes) {
         if (lookAlike.windowsFace == name) {

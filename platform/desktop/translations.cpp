@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "platform/qt_string.h"
+
 namespace {
 
 const QTranslator* installedGameCatalogue = nullptr;
@@ -20,10 +22,6 @@ void ConsiderFirstLanguagesOnly() {
     if (entries.size() > ConsideredLanguages) {
         qputenv("LANGUAGE", entries.first(ConsideredLanguages).join(':'));
     }
-}
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<QLocale> TextLanguage(const QString& name, const QString& folder) {

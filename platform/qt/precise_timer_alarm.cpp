@@ -8,7 +8,7 @@ namespace {
 
 // Qt's timers wait in whole milliseconds and from the moment they start, so the time left is
 // rounded up, and a timer that comes before the deadline all the same waits on for the rest.
-// Each start registers a timer with Qt's event loop, which allocates: the native alarms do not.
+// Each start registers a timer with Qt's event loop, which allocates: Linux's alarm does not.
 class TPreciseTimerAlarm final : public TAlarm {
 public:
     explicit TPreciseTimerAlarm(std::function<void()> expired) : expired_(std::move(expired)) {

@@ -1,9 +1,10 @@
 // Ending the program on Wayland without Qt's teardown of the connection, which can hang.
 #include "platform/wayland/exit.h"
 
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/desktop/qt_platform.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -18,7 +19,7 @@
 #endif
 
 void EndBeforeWaylandTeardown(int status) {
-    if (QGuiApplication::platformName() != QStringLiteral("wayland")) return;
+    if (!OnWayland()) return;
     std::fflush(nullptr);
 #ifdef CIRCLE_SHOOTER_LEAK_CHECK
     // What the application still holds is reachable, so only real leaks are reported; a leak

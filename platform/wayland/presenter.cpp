@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/desktop/qt_platform.h"
 #include "platform/pixel_copy.h"
+#include "platform/pixel_tally.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr std::uint32_t CompositorVersion = 4;
 constexpr std::size_t DamageRequests = 4;
 
 void DamageBuffer(wl_surface* surface, const QRect& rect) {
+    pixelTally.sent += TPixelTally::Pixels(rect);
     wl_surface_damage_buffer(surface, rect.x(), rect.y(), rect.width(), rect.height());
 }
 
@@ -79,7 +82,7 @@ TGlobals BindGlobals(wl_display* display) {
 }  // namespace
 
 std::unique_ptr<TWaylandPresenter> TWaylandPresenter::ForWindow(QWidget& window, QSize size, double ratio) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+    if (!OnWayland()) return nullptr;
     const int scale = static_cast<int>(ratio);
     QWindow* handle = window.windowHandle();
     if (scale < 1 || scale != ratio || handle == nullptr) return nullptr;

@@ -52,7 +52,8 @@ public:
             deadline - TTimerClock::now());
         if (wait.count() <= 0) {
             // Due now: straight to the event loop, without the round trip through the thread
-            // that waits on the timer, so that a catch-up comes back to back.
+            // that waits on the timer, so that a catch-up comes back to back. The call posted
+            // is a functor, which Qt allocates: only an event already late costs that.
             QMetaObject::invokeMethod(&notifier_, [this] { Expired(); }, Qt::QueuedConnection);
             return;
         }

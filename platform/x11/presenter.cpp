@@ -18,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/bitmap.h"
 #include "platform/pixel_copy.h"
+#include "platform/pixel_tally.h"
 
 namespace {
 
@@ -138,6 +140,8 @@ std::unique_ptr<TX11Presenter> TX11Presenter::ForWindow(QWidget& window, QSize s
     for (TSegment& segment : presenter->segments_) {
         if (!presenter->Attach(segment, ratio, byDescriptor)) return nullptr;
     }
+    presenter->picture_ = QImage(size, QImage::Format_RGB32);
+    presenter->picture_.fill(Qt::white);
     QCoreApplication::instance()->installNativeEventFilter(presenter.get());
     return presenter;
 }
@@ -151,8 +155,8 @@ bool TX11Presenter::Attach(TSegment& segment, double ratio, bool byDescriptor) {
     if (!(byDescriptor ? AttachDescriptor(segment, bytes) : AttachSystemV(segment, bytes))) return false;
     segment.pixels = QImage(static_cast<uchar*>(segment.memory), size_.width(), size_.height(), QImage::Format_RGB32);
     segment.pixels.setDevicePixelRatio(ratio);
+    // Every page written once now, so that none faults in on its first use in play.
     segment.pixels.fill(Qt::white);
-    segment.stale.SetWhole(size_);
     return true;
 }
 
@@ -195,7 +199,6 @@ bool TX11Presenter::AttachSystemV(TSegment& segment, std::size_t bytes) {
 }
 
 TX11Presenter::~TX11Presenter() {
-    if (borrower_ != nullptr) borrower_->ReturnPixels();
     QCoreApplication::instance()->removeNativeEventFilter(this);
     if (graphicsContext_ != 0) xcb_free_gc(connection_, graphicsContext_);
     bool attached = false;
@@ -219,7 +222,7 @@ TX11Presenter::~TX11Presenter() {
 bool TX11Presenter::Repaint(QWidget& window) {
     if (puts_ == 0) return false;
     QPainter painter(&window);
-    painter.drawImage(QRectF(window.rect()), SegmentOf(puts_).pixels);
+    painter.drawImage(QRectF(window.rect()), picture_);
     return true;
 }
 
@@ -228,6 +231,7 @@ bool TX11Presenter::Free(const TSegment& segment, std::chrono::steady_clock::tim
 }
 
 void TX11Presenter::Put(const TSegment& segment, const QRect& rect, bool tellWhenRead) {
+    pixelTally.sent += TPixelTally::Pixels(rect);
     xcb_shm_put_image(connection_, window_, graphicsContext_, static_cast<std::uint16_t>(size_.width()),
                       static_cast<std::uint16_t>(size_.height()), static_cast<std::uint16_t>(rect.x()),
                       static_cast<std::uint16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
@@ -250,40 +254,24 @@ bool TX11Presenter::Present(TBitmap& bitmap, QPoint offset, const TDamage& damag
         sent = damage.Within(size_);
     }
     if (sent.Empty()) return true;  // every change lay outside the window
-    if (&picture != &segment.pixels) {
-        if (sent.Whole() || segment.stale.Whole()) {
-            CopyPixels(picture, segment.pixels, offset);
-        } else {
-            for (const QRect& part : segment.stale.Rects()) CopyPixels(picture, segment.pixels, offset, part);
-            for (const QRect& part : sent.Rects()) CopyPixels(picture, segment.pixels, offset, part);
+    // The server reads only the parts put, so only they are written into the segment.
+    if (sent.Whole()) {
+        CopyPixels(picture, picture_, offset);
+        CopyPixels(picture_, segment.pixels, QPoint());
+    } else {
+        for (const QRect& part : sent.Rects()) {
+            CopyPixels(picture, picture_, QPoint(), part);
+            CopyPixels(picture, segment.pixels, QPoint(), part);
         }
     }
     const bool tellWhenRead = put % PutsPerCompletion == 0;
     const std::span<const QRect> parts = sent.Rects();
     for (std::size_t k = 0; k < parts.size(); ++k) Put(segment, parts[k], tellWhenRead && k + 1 == parts.size());
     xcb_flush(connection_);
-    for (TSegment& other : segments_) other.stale.Add(sent);
-    segment.stale.Clear();
     segment.put = put;
     segment.sentAt = now;
     puts_ = put;
-
-    TSegment& following = SegmentOf(put + 1);
-    const bool fits = offset.isNull() && picture.size() == size_ &&
-                      picture.format() == following.pixels.format() &&
-                      picture.devicePixelRatio() == following.pixels.devicePixelRatio();
-    if (fits && Free(following, now)) {
-        bitmap.DrawInto(following.pixels, *this, following.stale);
-        following.stale.Clear();
-        borrower_ = &bitmap;
-    } else if (borrower_ == &bitmap) {
-        bitmap.ReturnPixels();
-    }
     return true;
-}
-
-void TX11Presenter::PixelsReturned(TBitmap& bitmap) {
-    if (borrower_ == &bitmap) borrower_ = nullptr;
 }
 
 bool TX11Presenter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

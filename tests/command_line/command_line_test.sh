@@ -13,6 +13,13 @@ trap 'rm -rf "$scratch"' EXIT
 damaged=$scratch/damaged.csr
 cp "$recorded" "$damaged"
 printf '\377' | dd of="$damaged" bs=1 seek=120 conv=notrunc status=none
+# A crafted recording whose first tick comes 300 years on, beyond what a recording holds: a seed
+# of the replay fuzzer, which is the file after a first byte.
+far=$scratch/far.csr
+tail -c +2 "$(dirname "$0")/../../fuzz/replay_corpus/time-beyond-292-years" >"$far"
+# A FIFO that nothing writes into or reads from: opened as usual, it would wait for ever.
+fifo=$scratch/fifo.csr
+mkfifo "$fifo"
 
 nl=$'\n'
 usage="Usage: circle-shooter \\[options\\]${nl}.*-h, --help .*-v, --version .*--record FILE .*--force .*--replay FILE .*--verify FILE .*-platform"
@@ -59,25 +66,40 @@ if [ ${#runner[@]} -eq 0 ]; then
   "--record $recorded|             |1|^\$|^circle-shooter: $recorded: the file exists; --force overwrites it\$"
   "--record $scratch|              |1|^\$|^circle-shooter: $scratch: Is a directory\$"
   "--record $scratch/no/such.csr|  |1|^\$|^circle-shooter: $scratch/no/such.csr: No such file or directory\$"
-  "--record /dev/full --force|     |1|^\$|^circle-shooter: /dev/full: No space left on device\$"
+  # Only a regular file is read or recorded into: a FIFO or a device is said at once.
+  "--record /dev/full --force|     |1|^\$|^circle-shooter: /dev/full: not a regular file\$"
+  "--record $fifo --force|         |1|^\$|^circle-shooter: $fifo: not a regular file\$"
+  "--verify $fifo|                 |1|^\$|^circle-shooter: $fifo: cannot be read: not a regular file\$"
+  "--replay $fifo|                 |1|^\$|^circle-shooter: $fifo: cannot be read: not a regular file\$"
+  "--verify /dev/zero|             |1|^\$|^circle-shooter: /dev/zero: cannot be read: not a regular file\$"
   "--record $scratch/new.csr|QT_QPA_PLATFORM=offscreen  |$started|^\$|"
   "--replay $recorded|QT_QPA_PLATFORM=offscreen         |$started|^\$|"
   # A replay that meets damage says where and ends with status 1, as --verify does (after what
   # Qt may say of the machine's settings).
   "--replay $damaged|QT_QPA_PLATFORM=offscreen          |1|^\$|circle-shooter: $damaged: a block's CRC does not match at byte 40, at tick 0\$"
+  "--replay $far|QT_QPA_PLATFORM=offscreen              |1|^\$|circle-shooter: $far: a malformed item at byte 49, at tick 0\$"
   )
 fi
+
+# run ENVIRONMENT… -- ARGUMENTS…: the game without a display, for at most runs_for seconds; its
+# exit status in $actual, its standard output and error in $scratch/out and $scratch/err.
+run() {
+  local environment=()
+  while [ "$1" != -- ]; do environment+=("$1"); shift; done
+  shift
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" \
+    timeout "$runs_for" "${runner[@]}" "$game" "$@" >"$scratch/out" 2>"$scratch/err"
+  actual=$?
+  set -e
+}
 
 failures=0
 for case in "${cases[@]}"; do
   IFS='|' read -r arguments environment status stdout_pattern stderr_pattern <<<"$case"
   read -ra arguments <<<"$arguments"
   read -ra environment <<<"$environment"
-  set +e
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" \
-    timeout "$runs_for" "${runner[@]}" "$game" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err"
-  actual=$?
-  set -e
+  run "${environment[@]}" -- "${arguments[@]}"
   # Windows ends its lines with CR LF.
   out=$(tr -d '\r' <"$scratch/out") err=$(tr -d '\r' <"$scratch/err")
   problems=()
@@ -91,5 +113,43 @@ for case in "${cases[@]}"; do
     printf -- '--- standard output:\n%s\n--- standard error:\n%s\n' "$out" "$err"
   fi
 done
-[ "$failures" -eq 0 ] || { echo "$failures of ${#cases[@]} command lines failed"; exit 1; }
-echo "all ${#cases[@]} command lines passed"
+
+# Files on this system's paths, looked at after the game has run.
+checks=0
+# expect WHAT COMMAND…: the command must succeed.
+expect() {
+  local what=$1
+  shift
+  checks=$((checks + 1))
+  "$@" && return
+  failures=$((failures + 1))
+  echo "FAIL: $what"
+  printf -- '--- standard output:\n%s\n--- standard error:\n%s\n' "$(cat "$scratch/out")" "$(cat "$scratch/err")"
+}
+# Whether the file holds the line, byte for byte, whatever the locale makes of its bytes.
+holds_line() { LC_ALL=C grep -qxF -- "$2" "$1"; }
+if [ ${#runner[@]} -eq 0 ]; then
+  # --force replaces a symbolic link at the path with the recording; what it points to stays.
+  kept=$scratch/kept.txt link=$scratch/link.csr
+  echo "not to be written into" >"$kept"
+  ln -s "$kept" "$link"
+  run QT_QPA_PLATFORM=offscreen -- --record "$link" --force
+  expect "--record LINK --force: the link's target is kept" holds_line "$kept" "not to be written into"
+  expect "--record LINK --force: a recording in the link's place" \
+    bash -c '[ -f "$1" ] && [ ! -L "$1" ] && [ "$(head -c 8 "$1")" = CSREPLAY ]' - "$link"
+
+  # A file name is the system's bytes, kept as they are from the command line to the file and
+  # its messages, though they are not UTF-8.
+  odd=$scratch/$'odd-\xff\xfe.csr'
+  run QT_QPA_PLATFORM=offscreen -- --record "$odd"
+  expect "--record with a name that is not UTF-8 makes the file of that name" test -f "$odd"
+  run -- --verify "$odd"
+  expect "--verify with a name that is not UTF-8 reads it" test "$actual" = 0
+  expect "--verify with a name that is not UTF-8 names it" \
+    bash -c 'LC_ALL=C grep -qF -- "$1: " "$2"' - "$odd" "$scratch/out"
+  run -- --verify "$odd.none"
+  expect "a name that is not UTF-8 in a message" holds_line "$scratch/err" "circle-shooter: $odd.none: No such file or directory"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures of ${#cases[@]} command lines and $checks checks failed"; exit 1; }
+echo "all ${#cases[@]} command lines and $checks checks passed"

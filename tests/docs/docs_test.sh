@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the README and the pages in docs/ hold true of the repository: their links, the paths
-# they name and their command lines.
-# Usage: docs_test.sh links|paths|commands; the settings come from the environment (see
+# they name, their command lines and the tests they name.
+# Usage: docs_test.sh links|paths|commands|names; the settings come from the environment (see
 # CMakeLists.txt beside this file).
 set -euo pipefail
 # Headings and their anchors are compared letter by letter, Cyrillic ones too.
@@ -32,6 +32,18 @@ anchors() {
 # Inline code of PAGE's prose, one span a line, without its backticks.
 code_spans() {
   prose "$1" | grep -oE '`[^`]+`' | sed -E 's/^`//; s/`$//'
+}
+
+# CTest with these arguments on the build's tests, run from a scratch folder whose one subfolder
+# is the build, so that CTest writes its own log there: run in the build folder, even to list,
+# it would rewrite the log of the suite running there (Testing/Temporary/LastTest.log).
+build_ctest() {
+  local scratch status=0
+  scratch=$(mktemp -d)
+  printf 'subdirs("%s")\n' "$BUILD_DIR" >"$scratch/CTestTestfile.cmake"
+  "$CTEST" --test-dir "$scratch" "$@" || status=$?
+  rm -rf "$scratch"
+  return "$status"
 }
 
 check_links() {
@@ -115,7 +127,7 @@ check_commands() {
     grep -qE "^(\.\.\. )?$name(:| |\$)" <<<"$targets" || fail "the pages name the target '$name', which the build lacks"
   done
   for pattern in $(grep -E '(^| )ctest ' <<<"$text" | grep -oE -- ' -R [^ ]+' | cut -d' ' -f3 | sort -u); do
-    selected=$("$CTEST" --test-dir "$BUILD_DIR" -N -R "$pattern" | sed -nE 's/^Total Tests: ([0-9]+)$/\1/p')
+    selected=$(build_ctest -N -R "$pattern" | sed -nE 's/^Total Tests: ([0-9]+)$/\1/p')
     [ "${selected:-0}" -gt 0 ] || fail "the pages run 'ctest -R $pattern', which selects no test"
   done
 
@@ -141,12 +153,83 @@ check_commands() {
   done
 }
 
+# Every name of the suite's tests, one a line: the names CTest has in this build, each test of a
+# GoogleTest program under its GoogleTest name (some with a prefix of their own); the GoogleTest
+# names inside the programs that CTest runs whole; and the names that the CMake files give the
+# tests that only other builds have (the Windows suite, the sanitizer build's fuzzing).
+suite_tests() {
+  build_ctest -N | sed -nE 's/^ *Test +#[0-9]+: ([^ ]+).*$/\1/p'
+  local program
+  for program in $(build_ctest -N -V | grep -E '^[0-9]+: Test command: ' | grep -v -- '--gtest_filter' |
+                     grep -oE "$BUILD_DIR/[^\" ]+" | sort -u); do
+    [ -x "$program" ] && grep -qa -- '--gtest_list_tests' "$program" || continue
+    # A Qt test program lists its tests on the offscreen platform, whichever it runs on.
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" -platform offscreen --gtest_list_tests 2>/dev/null |
+      awk '/^[^ ]/ { suite = $1; next } { print suite $1 }' || true
+  done
+  find . -type d \( -name 'build*' -o -name .git \) -prune -o -name CMakeLists.txt -print |
+    xargs grep -hoE 'add_test\(NAME [A-Za-z0-9_.-]+ ' | cut -d' ' -f2
+}
+
+# Whether a span of a page is shaped as the name of a test: a GoogleTest name (`Suite.Test`,
+# `Prefix/Suite.Test/suffix`, with `*` or `…` for any part) or a CTest name of lower-case words
+# with dots (`soak.short`, `docs.*`) that no file of the repository or the build has. `FILES` holds
+# those files' names.
+shaped_as_test() {
+  [[ "$1" =~ ^([A-Za-z0-9_]+/)?[A-Z][A-Za-z0-9_]*\.([A-Z][A-Za-z0-9_]*|\*)(/[^[:space:]]*)?$ ]] && return 0
+  [[ "$1" =~ ^[a-z][a-z0-9_]*(\.[A-Za-z0-9_-]+)*\.([A-Za-z0-9_-]+|\*)$ ]] && [ -z "${FILES[$1]:-}" ]
+}
+
+# Every test a page names in its prose is one of the suite's, and every test program it names
+# (`game_tests`) one the build makes.
+check_names() {
+  local page span pattern name found tests targets checked=0
+  declare -gA FILES=()
+  while read -r name; do FILES[$name]=1; done < <(
+    find "$SOURCE_DIR" -type d \( -name 'build*' -o -name .git \) -prune -o -printf '%f\n'
+    find "$BUILD_DIR" -printf '%f\n')
+  tests=$(suite_tests | sort -u)
+  [ -n "$tests" ] || fail "the suite lists no test at all"
+  targets=$("$CMAKE" --build "$BUILD_DIR" --target help)
+  for page in "${pages[@]}"; do
+    while read -r span; do
+      if [[ "$span" =~ ^[a-z][a-z0-9_]*_tests$ ]]; then
+        checked=$((checked + 1))
+        grep -qE "^(\.\.\. )?$span(:| |\$)" <<<"$targets" ||
+          fail "$page names the test program '$span', which the build does not make"
+        continue
+      fi
+      shaped_as_test "$span" || continue
+      checked=$((checked + 1))
+      pattern=${span//…/*}
+      found=
+      while read -r name; do
+        if [[ "$name" == $pattern ]]; then found=1; break; fi
+      done <<<"$tests"
+      [ -n "$found" ] || fail "$page names the test '$span', which the suite does not have"
+    done < <(code_spans "$page" | sort -u)
+  done
+  [ "$checked" -gt 0 ] || fail "the pages name no test at all"
+}
+
+# A suite running in the build folder only adds to its log while this runs: what the log held
+# before must still be its beginning after.
+suite_log=$BUILD_DIR/Testing/Temporary/LastTest.log
+log_before=$(mktemp)
+trap 'rm -f "$log_before"' EXIT
+log_existed=
+[ -f "$suite_log" ] && cp "$suite_log" "$log_before" && log_existed=1
+
 case "${1:-}" in
   links) check_links ;;
   paths) check_paths ;;
   commands) check_commands ;;
-  *) echo "usage: $0 links|paths|commands" >&2; exit 2 ;;
+  names) check_names ;;
+  *) echo "usage: $0 links|paths|commands|names" >&2; exit 2 ;;
 esac
+if [ -n "$log_existed" ] && ! cmp -s -n "$(stat -c %s "$log_before")" "$log_before" "$suite_log"; then
+  fail "the check rewrote the log of the suite in the build folder, $suite_log"
+fi
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1

@@ -45,10 +45,12 @@ TEST(EndToEnd, ADamagedCatalogueBesideTheGameIsNotRead) {
     const TPrefixWithDamagedCatalogue installed;
     const TXServer server;
     ASSERT_TRUE(server.Running());
-    TGame game(server, QStringList(), DesktopEnvironment(server, QStringLiteral("en_US.UTF-8")), installed.game);
+    TGame game(server, QStringList(),
+               WithWaves(DesktopEnvironment(server, QStringLiteral("en_US.UTF-8")), TWaves::QuickCatch),
+               installed.game);
     ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter"))) << "not the game's own English caption";
     game.Focus();
-    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+    ASSERT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "no monster caught the player";
     EXPECT_TRUE(game.CopyReport().contains(QStringLiteral("You have been eaten!")));
     game.AnswerReport(QStringLiteral("n"));
     EXPECT_EQ(game.WaitForExit(), 0);

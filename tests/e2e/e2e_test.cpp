@@ -42,23 +42,23 @@ TEST(EndToEnd, StartsInPlaceShootsWalksPausesAndCloses) {
 }
 
 // Without a window manager, another client unmaps the window: the game pauses as when it is
-// hidden. Standing still, the player would be caught long before the window is mapped again;
-// the game is still paused then, and P resumes it until a monster ends it.
+// hidden. Standing still, the player would be caught 2.8 s into the game, long before the window
+// is mapped again; the game is still paused then, and P resumes it until a monster ends it.
 TEST(EndToEnd, AWindowUnmappedFromOutsidePausesTheGame) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
-    TGame game(server);
+    TGame game(server, QStringLiteral("C.UTF-8"), {}, TWaves::QuickCatch);
     ASSERT_TRUE(game.WaitForWindow());
     game.Focus();
     game.Unmap();
-    QThread::msleep(20000);
+    QThread::msleep(6000);
     EXPECT_EQ(game.ShownWindows(), 0) << "the window was mapped again, or a box opened";
     game.Map();
     ASSERT_TRUE(game.WaitForWindows(1)) << "a monster caught the player while the window was unmapped";
     EXPECT_TRUE(ShowsPaused(ScreenWhen(game, ShowsPaused))) << "no [paused] once mapped again";
     game.Focus();
     game.Xdotool({"key p"});
-    EXPECT_TRUE(game.WaitForReport(120000)) << "P did not resume the game";
+    EXPECT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "P did not resume the game";
 }
 
 // X11 repeats a held key as release and press pairs; only if the releases among them are
@@ -90,30 +90,29 @@ TEST(EndToEnd, HoldingSpaceThroughTheKeyRepeatsRefillsTheMagazine) {
 TEST(EndToEnd, AKeyHeldWhenTheReportOpensDoesNotAnswerIt) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
-    TGame game(server, QStringLiteral("en_US.UTF-8"));
+    TGame game(server, QStringLiteral("en_US.UTF-8"), {}, TWaves::QuickCatch);
     ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter")));
     game.Focus();
     game.Xdotool({"keydown space"});
-    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+    ASSERT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "no monster caught the player";
     game.Xdotool({"sleep 0.5", "keyup space", "sleep 0.5"});
     EXPECT_EQ(game.ShownWindows(), 2) << "the release of Space answered the report";
     game.AnswerReport(QStringLiteral("y"));
     ASSERT_TRUE(game.WaitForWindows(1)) << "Y did not close the report";
-    EXPECT_TRUE(game.WaitForReport(120000)) << "Y did not start a new game";
+    EXPECT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "Y did not start a new game";
     game.AnswerReport(QStringLiteral("n"));
     EXPECT_EQ(game.WaitForExit(), 0);
 }
 
-// Standing still, the player is caught sooner or later. On an English desktop the caption and
-// the report are English, the plural agreeing with the count; No, by its accelerator, ends the
-// program.
+// Standing still, the player is caught. On an English desktop the caption and the report are
+// English, the plural agreeing with the count; No, by its accelerator, ends the program.
 TEST(EndToEnd, OnAnEnglishDesktopTheReportIsEnglishAndNoEndsTheProgram) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
-    TGame game(server, QStringLiteral("en_US.UTF-8"));
+    TGame game(server, QStringLiteral("en_US.UTF-8"), {}, TWaves::QuickCatch);
     ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter")));
     game.Focus();
-    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+    ASSERT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "no monster caught the player";
     const QString copied = game.CopyReport();
     const QRegularExpressionMatch report =
         QRegularExpression(QStringLiteral("You have been eaten!\\nBut you shot (\\d+) (monsters?)!\\n"

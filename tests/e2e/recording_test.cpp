@@ -1,6 +1,7 @@
 // A game recorded end to end in a real X server, with real keys and mouse: it verifies, and its
 // replay in the window, held for a while by the viewer, draws the same frames at the same points
-// of the game as the recording did.
+// of the game as the recording did. A replay ends at once when its window is closed, whatever
+// the file holds.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,7 +9,10 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "game/controls.h"
+#include "replay/writer.h"
 #include "x_session.h"
 
 namespace {
@@ -48,7 +52,8 @@ TEST(EndToEndRecording, AGamePlayedWithRealInputVerifiesAndReplaysToTheSameFrame
     ASSERT_TRUE(server.Running());
     {
         TGame game(server, QStringLiteral("en_US.UTF-8"),
-                   {QStringLiteral("--record"), recording, QStringLiteral("--frame-log"), recordedFrames});
+                   {QStringLiteral("--record"), recording, QStringLiteral("--frame-log"), recordedFrames},
+                   TWaves::QuickCatch);
         ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter")));
         game.Focus();
         // Aim and fire, walk, pause and resume, reload, and fire again; then wait to be caught.
@@ -57,7 +62,7 @@ TEST(EndToEndRecording, AGamePlayedWithRealInputVerifiesAndReplaysToTheSameFrame
                       "key p", "mousemove 500 50", "sleep 0.3", "key p", "keydown space", "sleep 1.7",
                       "keyup space", "mousemove 300 390", "click 1", "click 1", "keydown a", "sleep 0.5",
                       "keyup a"});
-        ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+        ASSERT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "no monster caught the player";
         game.AnswerReport(QStringLiteral("n"));
         ASSERT_EQ(game.WaitForExit(), 0);
     }
@@ -91,6 +96,34 @@ TEST(EndToEndRecording, AGamePlayedWithRealInputVerifiesAndReplaysToTheSameFrame
     }
     // A frame every 30 ms, an item at least every 20: a good share of the points meet.
     EXPECT_GT(compared, recorded.size() / 4) << compared << " of " << recorded.size() << " points compared";
+}
+
+// A crafted file: a second of play (a tick short of the first check), then twenty thousand help
+// boxes opened and closed, each followed by P, all in the same millisecond, which take the window
+// a long time to show.
+TEST(EndToEndRecording, ClosingTheWindowEndsAReplayAtOnceWhateverTheFileHolds) {
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::string path = scratch.filePath(QStringLiteral("crowded.csr")).toStdString();
+    {
+        TReplayWriter writer;
+        ASSERT_FALSE(writer.Create(path, false, {.programVersion = "test", .seed = 1, .tickLength = 20, .checkInterval = 50}));
+        std::uint64_t time = 0;
+        for (int tick = 1; tick < 50; ++tick) writer.Add({.kind = TItemKind::Tick, .time = time += 20});
+        for (int box = 0; box < 20000; ++box) {
+            writer.Add({.kind = TItemKind::KeyDown, .time = time, .key = KeyF1});
+            writer.Add({.kind = TItemKind::HelpClosed, .time = time});
+            writer.Add({.kind = TItemKind::KeyDown, .time = time, .key = KeyP});
+        }
+        writer.Add({.kind = TItemKind::End, .time = time});
+    }
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    TGame replay(server, QStringLiteral("en_US.UTF-8"), {QStringLiteral("--replay"), QString::fromStdString(path)});
+    ASSERT_TRUE(replay.WaitForWindow(QStringLiteral("Circle Shooter"))) << replay.ErrorOutput().toStdString();
+    QTest::qWait(2000);  // into the boxes
+    replay.Close();
+    EXPECT_EQ(replay.WaitForExit(5000), 0) << "the replay went on after its window was closed";
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(SharedMemory, AKillAtAnyMomentOfStartUpLeavesNoSegment) {
 // making and its marking leaves it on the machine. Where the server takes the frames' memory by
 // descriptor, neither the game nor Qt beneath it (which tries one at start-up unless told not
 // to) makes one: strace lists every shmget of the process and its threads through start-up,
-// up to the last of the frames' seven memfds.
+// up to the last of the frames' twelve memfds.
 TEST(SharedMemory, OnAServerThatTakesDescriptorsNoSystemVSegmentIsMade) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
@@ -86,14 +86,14 @@ TEST(SharedMemory, OnAServerThatTakesDescriptorsNoSystemVSegmentIsMade) {
     QString calls;
     QElapsedTimer waited;
     waited.start();
-    while (calls.count(frameMemory) < 7 && waited.elapsed() < 10000 && !strace.waitForFinished(50)) {
+    while (calls.count(frameMemory) < 12 && waited.elapsed() < 10000 && !strace.waitForFinished(50)) {
         QFile file(trace);
         if (file.open(QIODevice::ReadOnly)) calls = QString::fromUtf8(file.readAll());
     }
     const QRegularExpressionMatch game = frameMemory.match(calls);
     if (game.hasMatch()) ::kill(game.captured(1).toInt(), SIGKILL);
     strace.waitForFinished(10000);
-    EXPECT_EQ(calls.count(frameMemory), 7) << calls.toStdString();
+    EXPECT_EQ(calls.count(frameMemory), 12) << calls.toStdString();
     EXPECT_FALSE(calls.contains(QStringLiteral("shmget("))) << calls.toStdString();
 }
 

@@ -14,6 +14,7 @@ struct ShutdownCase {
     const char* what;  // the test's name
     // Brings the focused game into the state; false if it was not seen there.
     bool (*bringAbout)(TGame& game);
+    TWaves waves = TWaves::Random;
 };
 
 class ShutdownTest : public testing::TestWithParam<ShutdownCase> {};
@@ -21,7 +22,7 @@ class ShutdownTest : public testing::TestWithParam<ShutdownCase> {};
 TEST_P(ShutdownTest, ClosingTheWindowEndsTheProgramWithStatus0) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
-    TGame game(server);
+    TGame game(server, QStringLiteral("C.UTF-8"), {}, GetParam().waves);
     ASSERT_TRUE(game.WaitForWindow());
     game.Focus();
     ASSERT_TRUE(GetParam().bringAbout(game)) << "the game did not get into the state";
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(States, ShutdownTest, testing::Values(
         return game.WaitForWindows(2);
     }},
     // The player stands still until a monster ends the game.
-    ShutdownCase{"report", [](TGame& game) { return game.WaitForReport(60000); }}),
+    ShutdownCase{"report", [](TGame& game) { return game.WaitForReport(QuickCatchPatienceMs); },
+                 TWaves::QuickCatch}),
     [](const testing::TestParamInfo<ShutdownCase>& param) { return std::string(param.param.what); });
 
 }  // namespace

@@ -52,9 +52,10 @@ TCompositor::TCompositor() {
     environment_.insert(QStringLiteral("WAYLAND_DISPLAY"), lines[0]);
     environment_.insert(QStringLiteral("SWAYSOCK"), lines[1]);
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), lines[2]);
-    // Nothing may steer the game elsewhere: Qt chooses Wayland from the environment by itself.
+    // Nothing may steer the game elsewhere (Qt chooses Wayland from the environment by itself) or
+    // fix its waves.
     for (const char* variable : {"DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                                 "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+                                 "LANGUAGE", "LC_ALL", "LC_MESSAGES", "CIRCLE_SHOOTER_SEED"}) {
         environment_.remove(QLatin1String(variable));
     }
     environment_.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -164,8 +165,8 @@ QImage TCompositor::Screenshot(const QRect& area) const {
     return QImage(path);
 }
 
-TWaylandGame::TWaylandGame(TCompositor& compositor) : compositor_(compositor) {
-    process_.setProcessEnvironment(compositor.ClientEnvironment());
+TWaylandGame::TWaylandGame(TCompositor& compositor, TWaves waves) : compositor_(compositor) {
+    process_.setProcessEnvironment(WithWaves(compositor.ClientEnvironment(), waves));
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(scratch_.filePath(QStringLiteral("stderr")));
     process_.start(QStringLiteral(GAME_BINARY), QStringList());

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "waves.h"
+
 // sway on its headless back end (scripts/sway-run), gone with the object. Its keyboard is a
 // wtype kept running and its pointer the test's own virtual pointer: a device made for a single
 // key or click would arrive after its input, so both are made once and kept.
@@ -74,10 +76,11 @@ struct TWaylandWindow {
     bool focused = false;
 };
 
-// The game's process on the compositor, with its main window once shown and its boxes.
+// The game's process on the compositor, playing `waves`, with its main window once shown and its
+// boxes.
 class TWaylandGame {
 public:
-    explicit TWaylandGame(TCompositor& compositor);
+    explicit TWaylandGame(TCompositor& compositor, TWaves waves = TWaves::Random);
     ~TWaylandGame();
     TWaylandGame(const TWaylandGame&) = delete;
     TWaylandGame& operator=(const TWaylandGame&) = delete;

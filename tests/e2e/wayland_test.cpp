@@ -38,8 +38,10 @@ int PauseChanges(const TWaylandGame& game, int milliseconds) {
     return changes;
 }
 
-class Wayland : public testing::Test {
+// A compositor with the game shown and focused in it, the game playing `waves`.
+class WaylandGame : public testing::Test {
 protected:
+    explicit WaylandGame(TWaves waves) : game(compositor, waves) {}
     void SetUp() override {
         ASSERT_TRUE(compositor.Running()) << "no headless compositor with a keyboard and a pointer";
         ASSERT_TRUE(game.WaitForWindow()) << game.ErrorOutput().toStdString();
@@ -47,7 +49,18 @@ protected:
     }
 
     TCompositor compositor;
-    TWaylandGame game{compositor};
+    TWaylandGame game;
+};
+
+class Wayland : public WaylandGame {
+protected:
+    Wayland() : WaylandGame(TWaves::Random) {}
+};
+
+// For the tests that wait for a monster to catch the player.
+class WaylandCaught : public WaylandGame {
+protected:
+    WaylandCaught() : WaylandGame(TWaves::QuickCatch) {}
 };
 
 TEST_F(Wayland, RunsNativelyInAFixedWindowAndPlays) {
@@ -250,17 +263,17 @@ TEST_F(Wayland, ItsOwnTitleBarWhereTheCompositorDrawsNoneAndMinimisingPauses) {
 }
 
 // A game is played until a monster catches the player, who stands still after one shot.
-TEST_F(Wayland, YesInTheReportStartsANewGameAndNoEndsTheProgram) {
+TEST_F(WaylandCaught, YesInTheReportStartsANewGameAndNoEndsTheProgram) {
     game.ClickAt(300, 60);
     ASSERT_EQ(Boxes(ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 11; })), 11) << "no shot";
-    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in two minutes";
+    ASSERT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "no monster caught the player";
     compositor.Type(QStringLiteral("-k y"));
     ASSERT_TRUE(game.WaitForWindows(1));
     const QImage screen = ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 12 && !ShowsPaused(s); });
     EXPECT_EQ(Boxes(screen), 12) << "the magazine of the old game";
     EXPECT_FALSE(ShowsPaused(screen)) << "the new game is paused";
 
-    ASSERT_TRUE(game.WaitForReport(120000)) << "no monster caught the player in the new game";
+    ASSERT_TRUE(game.WaitForReport(QuickCatchPatienceMs)) << "no monster caught the player in the new game";
     compositor.Type(QStringLiteral("-k n"));
     EXPECT_EQ(game.WaitForExit(), 0) << game.ErrorOutput().toStdString();
 }
@@ -269,9 +282,13 @@ struct TCloseCase {
     const char* what;  // the test's name
     // Brings the focused game into the state; false if it was not seen there.
     bool (*bringAbout)(TCompositor& compositor, TWaylandGame& game);
+    TWaves waves = TWaves::Random;
 };
 
-class WaylandClose : public Wayland, public testing::WithParamInterface<TCloseCase> {};
+class WaylandClose : public WaylandGame, public testing::WithParamInterface<TCloseCase> {
+protected:
+    WaylandClose() : WaylandGame(GetParam().waves) {}
+};
 
 TEST_P(WaylandClose, ClosingTheWindowEndsTheProgramWithStatus0) {
     ASSERT_TRUE(GetParam().bringAbout(compositor, game)) << "the game did not get into the state";
@@ -293,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(States, WaylandClose, testing::Values(
     }},
     // The player stands still until a monster ends the game.
     TCloseCase{"report", [](TCompositor& /*compositor*/, TWaylandGame& game) {
-        return game.WaitForReport(120000);
-    }}),
+        return game.WaitForReport(QuickCatchPatienceMs);
+    }, TWaves::QuickCatch}),
     [](const testing::TestParamInfo<TCloseCase>& param) { return std::string(param.param.what); });
 
 // At an output scale of 2 the window keeps its 600 × 400 and is drawn at the output's

@@ -55,7 +55,7 @@ QProcessEnvironment DesktopEnvironment(const TXServer& server, const QString& lo
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
     for (const char* variable : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "LANGUAGE",
-                                 "LC_ALL", "LC_MESSAGES"}) {
+                                 "LC_ALL", "LC_MESSAGES", "CIRCLE_SHOOTER_SEED"}) {
         environment.remove(QString::fromLatin1(variable));
     }
     environment.insert(QStringLiteral("LANG"), locale);
@@ -72,8 +72,8 @@ QString UnusedXDisplay() {
     }
 }
 
-TGame::TGame(const TXServer& server, const QString& locale, const QStringList& arguments)
-    : TGame(server, arguments, DesktopEnvironment(server, locale)) {}
+TGame::TGame(const TXServer& server, const QString& locale, const QStringList& arguments, TWaves waves)
+    : TGame(server, arguments, WithWaves(DesktopEnvironment(server, locale), waves)) {}
 
 TGame::TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment,
              const QString& binary)

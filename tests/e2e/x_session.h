@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "waves.h"
+
 // An X display that no server has now: a number far above those Xvfb takes when it chooses.
 QString UnusedXDisplay();
 
@@ -40,16 +42,16 @@ private:
 };
 
 // The environment of a desktop on the server whose locale is `locale` (LANG), the other locale
-// settings and every other display cleared.
+// settings, every other display and the game's fixed seed cleared.
 QProcessEnvironment DesktopEnvironment(const TXServer& server, const QString& locale);
 
 // The game's process on the server, its main window once shown, and its report box.
 class TGame {
 public:
     // The game on a desktop whose locale is `locale` (LANG); the other locale settings cleared.
-    // `arguments` go on its command line.
+    // `arguments` go on its command line; it plays `waves`.
     explicit TGame(const TXServer& server, const QString& locale = QStringLiteral("C.UTF-8"),
-                   const QStringList& arguments = {});
+                   const QStringList& arguments = {}, TWaves waves = TWaves::Random);
     // The game started with these arguments in this environment, which may name the server or leave
     // that to the arguments; `binary` is the built game or a copy of it.
     TGame(const TXServer& server, const QStringList& arguments, const QProcessEnvironment& environment,

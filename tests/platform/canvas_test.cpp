@@ -304,88 +304,6 @@ TEST(CanvasAtPixelRatio2, KeepsFieldCoordinatesAndDrawsAtDeviceResolution) {
               (std::vector<std::string>{" ######## ", " ######## ", "          "}));
 }
 
-// Counts how often the bitmap gave its lent pixels back.
-struct TCountingLender final : TPixelLender {
-    void PixelsReturned(TBitmap&) override { ++returns; }
-    int returns = 0;
-};
-
-// Lent memory none of whose pixels hold the bitmap's picture.
-TDamage AllStale(const TBitmap& bitmap) {
-    TDamage stale;
-    stale.SetWhole(bitmap.Image().size());
-    return stale;
-}
-
-QImage StaleMemory(const TBitmap& bitmap, TColor color) {
-    QImage memory(bitmap.Image().size(), QImage::Format_RGB32);
-    memory.fill(ToQColor(color));
-    return memory;
-}
-
-// The window system lends memory whose contents are some older picture; the bitmap's own
-// picture must come with it, or a frame would show stale pixels wherever it did not draw.
-TEST_F(CanvasTest, LentPixelsCarryThePictureOverAndGiveItBack) {
-    canvas.FillRect({0, 0, 40, 30});        // yellow
-    canvas.Rectangle(10, 10, 20, 20);       // a red frame
-    const QImage before = bitmap.Image().copy();
-    TCountingLender lender;
-    QImage first = StaleMemory(bitmap, clBlue);
-    QImage second = StaleMemory(bitmap, clLime);
-
-    bitmap.DrawInto(first, lender, AllStale(bitmap));
-    EXPECT_EQ(bitmap.Image().constBits(), first.constBits());
-    EXPECT_EQ(bitmap.Image(), before);  // read before any drawing: carried over
-
-    bitmap.DrawInto(second, lender, AllStale(bitmap));
-    canvas.Pen.Color = clBlack;
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(5, 0);                     // a drawing that covers a few pixels only
-    canvas.TextOut(0, 2, "8");               // and a text, painted in the lent memory
-    EXPECT_EQ(At(bitmap, 2, 0), clBlack);
-    EXPECT_EQ(At(bitmap, 10, 10), clRed);    // the rest is the picture, not the stale lime
-    EXPECT_EQ(At(bitmap, 39, 29), clYellow);
-
-    // A fill of everything needs nothing carried over; what it leaves is the fill alone.
-    QImage third = StaleMemory(bitmap, clFuchsia);
-    bitmap.DrawInto(third, lender, AllStale(bitmap));
-    canvas.Brush.Color = clWhite;
-    canvas.FillRect({0, 0, 40, 30});
-    EXPECT_EQ(Picture(bitmap, 0, 0, 40, 30), std::vector<std::string>(30, std::string(40, ' ')));
-
-    canvas.Brush.Color = clRed;
-    canvas.FillRect({0, 0, 1, 1});
-    bitmap.ReturnPixels();
-    EXPECT_EQ(lender.returns, 1);
-    EXPECT_NE(bitmap.Image().constBits(), third.constBits());
-    EXPECT_EQ(At(bitmap, 0, 0), clRed);
-    EXPECT_EQ(At(bitmap, 1, 1), clWhite);
-    // The lent memory may go now: nothing of the bitmap's is left on it.
-    first = second = third = QImage();
-    canvas.TextOut(0, 2, "8");
-    EXPECT_EQ(At(bitmap, 0, 2), clRed);  // the text's box, in its own memory again
-}
-
-// Memory that held an older picture differs from the present one only where frames changed
-// since: just those parts are carried over, and the rest is left as the memory holds it.
-TEST_F(CanvasTest, LentPixelsTakeOnlyTheirStalePartsOfThePicture) {
-    canvas.FillRect({0, 0, 40, 30});  // yellow
-    TCountingLender lender;
-    QImage memory = StaleMemory(bitmap, clBlue);
-    TDamage stale;
-    stale.Add(QRect(2, 3, 5, 4));  // x 2 to 6, y 3 to 6
-    bitmap.DrawInto(memory, lender, stale);
-    canvas.Pen.Color = clBlack;
-    canvas.MoveTo(30, 20);
-    canvas.LineTo(31, 20);
-    EXPECT_EQ(At(bitmap, 2, 3), clYellow);
-    EXPECT_EQ(At(bitmap, 6, 6), clYellow);
-    EXPECT_EQ(At(bitmap, 7, 6), clBlue);   // not stale: what the memory held stays
-    EXPECT_EQ(At(bitmap, 1, 3), clBlue);
-    EXPECT_EQ(At(bitmap, 30, 20), clBlack);
-    bitmap.ReturnPixels();
-}
-
 // A clipped canvas changes only the device pixels of its clip, and a text only as a whole: one
 // whose bounds meet the clip is drawn in full, its box filled only inside the clip.
 TEST_F(CanvasTest, AClipKeepsEveryDrawingInsideIt) {
@@ -418,23 +336,6 @@ TEST_F(CanvasTest, AClipKeepsEveryDrawingInsideIt) {
     EXPECT_GT(bounds.Left, 29);
     EXPECT_LE(bounds.Left, 34);
     EXPECT_GT(bounds.Right, 35);
-}
-
-TEST(BitmapLentPixels, AreGivenBackWhenTheBitmapGoesOrIsResized) {
-    TCountingLender lender;
-    QImage memory;
-    {
-        TBitmap bitmap;
-        bitmap.SetSize(20, 10);
-        memory = StaleMemory(bitmap, clBlue);
-        bitmap.DrawInto(memory, lender, AllStale(bitmap));
-        bitmap.SetSize(30, 10);  // new pixels of its own
-        EXPECT_EQ(lender.returns, 1);
-        EXPECT_EQ(At(bitmap, 25, 5), clWhite);
-        bitmap.SetSize(20, 10);
-        bitmap.DrawInto(memory, lender, AllStale(bitmap));
-    }
-    EXPECT_EQ(lender.returns, 2);
 }
 
 }  // namespace

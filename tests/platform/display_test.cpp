@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/display.h"
+#include "platform/linux/display.h"
 
 namespace {
 

@@ -3,14 +3,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "pixels.h"
 #include "platform/bitmap.h"
 #include "platform/form.h"
+#include "platform/vocabulary.h"
 #include "shown_picture.h"
 
 namespace {
@@ -134,6 +137,26 @@ TEST_F(FormEvents, MovementArrivesWithoutAPressedButton) {
     QTest::mouseMove(window, QPoint(123, 45));
     QTest::mouseMove(window, QPoint(7, 99));
     EXPECT_EQ(Taken(), (std::vector<std::string>{"move 123 45", "move 7 99"}));
+}
+
+// A pointer far outside the window, as a grab or an extreme scale can give, arrives held within
+// the mouse's reach, which a recording holds; a press too.
+TEST_F(FormEvents, APointerBeyondTheMousesReachIsHeldToIt) {
+    const double far = 1e12;
+    for (const QPointF at : {QPointF(far, -far), QPointF(-far, MaxMouseCoordinate + 0.5),
+                             QPointF(std::nan(""), MaxMouseCoordinate - 0.5)}) {
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &release);
+    }
+    const std::string reach = std::to_string(MaxMouseCoordinate);
+    EXPECT_EQ(Taken(), (std::vector<std::string>{"move " + reach + " -" + reach, "left " + reach + " -" + reach,
+                                                 "move -" + reach + " " + reach, "left -" + reach + " " + reach,
+                                                 "move " + reach + " " + std::to_string(MaxMouseCoordinate - 1),
+                                                 "left " + reach + " " + std::to_string(MaxMouseCoordinate - 1)}));
 }
 
 TEST_F(FormEvents, HidingIsReported) {

@@ -3,67 +3,44 @@
 
 #include "game/controls.h"
 #include "game/game.h"
+#include "game/input.h"
 #include "replay/recorder.h"
-#include "replay/replay.h"
-
-void TRecordedControls::KeyDown(std::int32_t key) {
-    recorder_.KeyDown(key);
-    TBusyControls::KeyDown(key);
-}
-
-void TRecordedControls::KeyUp(std::int32_t key) {
-    recorder_.KeyUp(key);
-    TBusyControls::KeyUp(key);
-}
-
-void TRecordedControls::MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
-    recorder_.MouseDown(button, x, y);
-    TBusyControls::MouseDown(button, x, y);
-}
-
-void TRecordedControls::MouseMove(std::int32_t x, std::int32_t y) {
-    recorder_.MouseMove(x, y);
-    TBusyControls::MouseMove(x, y);
-}
 
 namespace {
 
 constexpr std::int32_t TickLength = 20;
 
-// A window event without fields, recorded and passed on to the rules.
-void Happen(TRecorder& recorder, TItemKind kind) {
-    const TReplayItem event{.kind = kind};
-    recorder.Record(event);
-    ApplyToRules(event);
-}
+// A window event without fields, on its way to the rules.
+void Happen(TInputKind kind) { ApplyInput({.kind = kind}); }
 
-// A window whose boxes deactivate it when they open, as real ones do; every report is answered Yes.
+// A window whose boxes deactivate it when they open, as real ones do, and let the mouse move
+// over the game as they close; every report is answered Yes.
 class TBoxWindow final : public TWindowServices {
 public:
-    explicit TBoxWindow(TRecorder& recorder) : recorder_(recorder) {}
     void SetSimulationTimer(bool enabled) override { timerOn = enabled; }
     std::int32_t TickLength() const override { return ::TickLength; }
     TReportAnswer ShowReport(std::string_view, std::int32_t, std::int32_t) override {
-        Deactivate();
+        RunBox();
         return TReportAnswer::Yes;
     }
-    void ShowHelp(std::string_view, std::string_view) override { Deactivate(); }
+    void ShowHelp(std::string_view, std::string_view) override { RunBox(); }
     void EndProgram() override {}
 
     bool timerOn = true;
 
 private:
-    void Deactivate() { Happen(recorder_, TItemKind::Deactivate); }
-
-    TRecorder& recorder_;
+    static void RunBox() {
+        Happen(TInputKind::Deactivate);
+        ApplyInput({.kind = TInputKind::MouseMove, .x = 100, .y = 100});
+    }
 };
 
 // Now and then, before the input of a tick: a box, hiding, the keyboard lost or a pause, and P.
-void Interrupt(std::int64_t tick, TRecorder& recorder, TBusyControls& controls) {
+void Interrupt(std::int64_t tick, TBusyControls& controls) {
     switch (tick % 1000) {
     case 300: controls.KeyDown(KeyF1); break;
-    case 600: Happen(recorder, TItemKind::Hide); break;
-    case 800: Happen(recorder, TItemKind::KeyboardLost); [[fallthrough]];
+    case 600: Happen(TInputKind::Hide); break;
+    case 800: Happen(TInputKind::KeyboardLost); [[fallthrough]];
     case 900: controls.KeyDown(KeyEscape); break;
     default: return;
     }
@@ -72,29 +49,27 @@ void Interrupt(std::int64_t tick, TRecorder& recorder, TBusyControls& controls) 
 
 }  // namespace
 
-bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed) {
+bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed,
+                    std::uint32_t checkInterval) {
     TReplayWriter writer;
     const TReplayHeader header{.programVersion = CIRCLE_SHOOTER_VERSION,
                                .seed = seed,
                                .tickLength = TickLength,
-                               .checkInterval = CheckInterval};
+                               .checkInterval = checkInterval};
     if (writer.Create(path, true, header)) return false;
     std::uint64_t now = 0;
     // The new games' seeds follow from the first, so that a recording comes out the same every time.
     std::uint64_t nextSeed = seed;
     TRecorder recorder(writer, seed, [&now] { return now; }, [&nextSeed] { return nextSeed += 0x9E3779B97F4A7C15u; });
-    TBoxWindow window(recorder);
-    TRecordedControls controls(recorder);
+    TBoxWindow window;
+    TBusyControls controls;
     SetRandomSource(&recorder);
     recorder.StandBefore(window);
     SetUpGame();
     for (std::int64_t tick = 0; tick < ticks; ++tick) {
         now = static_cast<std::uint64_t>(tick * TickLength);
-        Interrupt(tick, recorder, controls);
-        GiveBusyInput(tick, controls);
-        recorder.TickStarts();
-        SimulationTick();
-        recorder.TickEnded();
+        Interrupt(tick, controls);
+        PlayBusyTick(tick);
     }
     recorder.End();
     SetWindowServices(nullptr);

@@ -7,21 +7,11 @@
 #include "busy_play.h"
 #include "replay/recorder.h"
 
-// The scripted player's input, recorded on its way to the rules.
-class TRecordedControls final : public TBusyControls {
-public:
-    explicit TRecordedControls(TRecorder& recorder) : recorder_(recorder) {}
-    void KeyDown(std::int32_t key) override;
-    void KeyUp(std::int32_t key) override;
-    void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) override;
-    void MouseMove(std::int32_t x, std::int32_t y) override;
-
-private:
-    TRecorder& recorder_;
-};
-
 // Records `ticks` ticks of the scripted player's play into `path` (made anew), starting from
 // `seed`, at 20 ms a tick. On the way it opens the help box, hides the window, loses the
 // keyboard and pauses, each followed by P; every report is answered Yes, the window being
-// deactivated while it shows, as a real box does. Returns false if the file cannot be written.
-bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed);
+// deactivated while it shows and the mouse moving over the game as it closes, as with a real
+// box; the state is checked every `checkInterval` ticks. Returns false if the file cannot be
+// written.
+bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed,
+                    std::uint32_t checkInterval = CheckInterval);

@@ -19,7 +19,7 @@ cat >"$scratch/verify_main.cpp" <<'CPP'
 #include "replay/verify.h"
 int main(int, char** argv) { return VerifyRecording(argv[1], stdout, stderr); }
 CPP
-"$compiler" -std=c++20 -O1 -ffp-contract=off -I"$scratch" "$scratch"/game/*.cpp "$scratch"/replay/*.cpp \
+"$compiler" -std=c++20 -O1 -ffp-contract=off -I"$scratch" "$scratch"/game/*.cpp "$scratch"/replay/*.cpp "$scratch"/replay/posix/*.cpp \
   "$scratch/verify_main.cpp" -o "$scratch/verify"
 
 set +e

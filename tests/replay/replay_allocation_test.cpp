@@ -19,7 +19,6 @@ TEST(ReplayAllocations, RecordingAddsNoAllocationToATick) {
     std::uint64_t now = 0;
     TRecorder recorder(writer, 9, [&now] { return now; });
     TQuietWindow window;
-    TRecordedControls controls(recorder);
     SetRandomSource(&recorder);
     recorder.StandBefore(window);
     SetUpGame();
@@ -27,10 +26,7 @@ TEST(ReplayAllocations, RecordingAddsNoAllocationToATick) {
     for (std::int64_t tick = 0; tick < 20000; ++tick) {
         now += 20;
         const TAllocationCount count;
-        GiveBusyInput(tick, controls);
-        recorder.TickStarts();
-        SimulationTick();
-        recorder.TickEnded();
+        PlayBusyTick(tick);
         allocations += count.Count();
     }
     recorder.End();

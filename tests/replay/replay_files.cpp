@@ -33,9 +33,9 @@ class TCollectingStage final : public TReplayStage {
 public:
     TCollectingStage(TPlayedBack& played, const std::function<void(std::int64_t)>& afterTick)
         : played_(played), afterTick_(afterTick) {}
-    void Apply(const TReplayItem& event) override {
-        TReplayStage::Apply(event);
-        if (event.kind == TItemKind::Tick && afterTick_) afterTick_(++ticks_);
+    void Apply(const TInput& input) override {
+        TReplayStage::Apply(input);
+        if (input.kind == TInputKind::Tick && afterTick_) afterTick_(++ticks_);
     }
     void GameEnded(const TReplayedGame& game) override {
         played_.games.push_back(

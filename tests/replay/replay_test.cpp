@@ -148,6 +148,60 @@ const GoldenCase GoldenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Version1, GoldenTest, testing::ValuesIn(GoldenCases), CaseName{});
 
+// --- The header ---------------------------------------------------------------------------
+
+// A header the format cannot hold is refused before anything is created, however long its
+// version: the reader would refuse the file, and the header's buffer holds no more.
+TEST_F(ReplayTest, AHeaderThatDoesNotFitIsRefusedAndNoFileMade) {
+    const TReplayHeader fits{.programVersion = std::string(MaxProgramVersionLength, '~'), .seed = 1,
+                             .tickLength = MaxTickLength, .checkInterval = MaxCheckInterval};
+    struct TCase {
+        const char* what;
+        std::function<void(TReplayHeader&)> spoil;
+    };
+    const TCase cases[] = {
+        {"a version a byte too long", [](TReplayHeader& h) { h.programVersion += 'x'; }},
+        {"a version of 4096 bytes", [](TReplayHeader& h) { h.programVersion.assign(4096, '1'); }},
+        {"a version with a line break", [](TReplayHeader& h) { h.programVersion = "1.0\n"; }},
+        {"a tick of 0 ms", [](TReplayHeader& h) { h.tickLength = 0; }},
+        {"a tick too long", [](TReplayHeader& h) { h.tickLength = MaxTickLength + 1; }},
+        {"no checks", [](TReplayHeader& h) { h.checkInterval = 0; }},
+        {"checks too far apart", [](TReplayHeader& h) { h.checkInterval = MaxCheckInterval + 1; }},
+    };
+    const std::string path = scratch.File("header.csr");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TReplayHeader header = fits;
+        c.spoil(header);
+        TReplayWriter writer;
+        EXPECT_EQ(writer.Create(path, false, header), "the recording's header does not fit its format");
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    // At every bound at once it is written and read back as it was.
+    TReplayWriter writer;
+    ASSERT_EQ(writer.Create(path, false, fits), std::nullopt);
+    writer.Close();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    TReplayReader reader(file);
+    EXPECT_TRUE(reader.ReadHeader()) << reader.Problem();
+    std::fclose(file);
+    EXPECT_EQ(reader.Header().programVersion, fits.programVersion);
+    EXPECT_EQ(reader.Header().tickLength, MaxTickLength);
+    EXPECT_EQ(reader.Header().checkInterval, MaxCheckInterval);
+}
+
+// The header's interval is the file's own: a recording checked every 7 ticks verifies with a
+// check after every 7th, and one that leaves a due check out is refused (see BadFileTest).
+TEST_F(ReplayTest, ARecordingChecksAsOftenAsItsHeaderSays) {
+    const std::string path = scratch.File("every7.csr");
+    ASSERT_TRUE(RecordBusyGame(path, 400, 17, 7));
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, TKind::Complete) << played.result.problem;
+    EXPECT_EQ(played.ticks, 400);
+    EXPECT_EQ(played.checks, 400 / 7);
+}
+
 // --- A file cut off anywhere ---------------------------------------------------------------
 
 // However the program ends, the file holds whole blocks and at most a part of one more: cut at
@@ -298,6 +352,11 @@ const BadFileCase BadFileCases[] = {
     {"seed_without_game", [] { return FileOf({Item(TItemKind::Seed)}); }, "a seed outside its place at byte"},
     {"tick_while_paused", [] { return FileOf({Key(TItemKind::KeyDown, KeyP), Item(TItemKind::Tick)}); },
      "a tick comes while the simulation timer is off, at tick 0", TKind::Differs},
+    {"check_missing", [] { return FileOf(TicksThen(CheckInterval, Item(TItemKind::Tick))); }, "a tick where a check belongs at byte"},
+    {"check_between_its_ticks", [] { return FileOf({Item(TItemKind::Tick), Item(TItemKind::Check)}); }, "a check outside its place at byte"},
+    // Crafted values beyond what a recording holds, refused before they reach the rules.
+    {"mouse_at_int32_min", [] { return FileOf({TReplayItem{.kind = TItemKind::MouseMove, .x = INT32_MIN}}); }, "a malformed item at byte 49"},
+    {"time_beyond_292_years", [] { return FileOf({TReplayItem{.kind = TItemKind::Tick, .time = 9'460'800'000'000}}); }, "a malformed item at byte 49"},
     {"key_in_help_box", [] { return FileOf({Key(TItemKind::KeyDown, KeyF1), Key(TItemKind::KeyDown, KeyF1)}); },
      "a key down while a box is open at byte"},
     {"data_after_end", [] { return FileOf({Item(TItemKind::End), Item(TItemKind::Tick)}); }, "data after the recorded end at byte"},
@@ -316,6 +375,61 @@ const BadFileCase BadFileCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(BadFileCases), CaseName{});
+
+// The values a recording can hold reach up to their bounds and no further: an item's time
+// (summed over the items before it) and the mouse's coordinates, whose extremes would overflow
+// the replay's clock and the aim.
+TEST(ReplayItems, HoldValuesUpToTheirBoundsAndNoFurther) {
+    struct TCase {
+        const char* what;
+        std::uint64_t previousTime;
+        TReplayItem item;  // its time is written as the difference to previousTime
+        bool holds;
+    };
+    const auto move = [](std::int32_t x, std::int32_t y) { return TReplayItem{.kind = TItemKind::MouseMove, .x = x, .y = y}; };
+    const auto press = [](std::int32_t x, std::int32_t y) { return TReplayItem{.kind = TItemKind::MouseDown, .x = x, .y = y}; };
+    const auto tickAt = [](std::uint64_t time) { return TReplayItem{.kind = TItemKind::Tick, .time = time}; };
+    const TCase cases[] = {
+        {"time at the bound", 0, tickAt(MaxItemTime), true},
+        {"time beyond it", 0, tickAt(MaxItemTime + 1), false},
+        {"time beyond it after the items before", MaxItemTime - 5, tickAt(MaxItemTime + 1), false},
+        {"time of 300 years", 0, tickAt(9'460'800'000'000), false},
+        {"the last millisecond after the items before", MaxItemTime - 5, tickAt(MaxItemTime), true},
+        {"a move to both far corners", 0, move(MaxMouseCoordinate, -MaxMouseCoordinate), true},
+        {"a move a pixel beyond on the right", 0, move(MaxMouseCoordinate + 1, 0), false},
+        {"a move a pixel beyond above", 0, move(0, -MaxMouseCoordinate - 1), false},
+        {"a move to INT32_MIN", 0, move(INT32_MIN, 0), false},
+        {"a press at INT32_MAX", 0, press(0, INT32_MAX), false},
+        {"a press at the far corner", 0, press(-MaxMouseCoordinate, MaxMouseCoordinate), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint8_t bytes[MaxItemSize];
+        TByteSink sink{bytes};
+        EncodeItem(c.item, c.previousTime, sink);
+        TByteSource source{bytes, sink.size};
+        TReplayItem decoded;
+        EXPECT_EQ(DecodeItem(source, c.previousTime, decoded) && !source.overrun, c.holds);
+        if (c.holds) {
+            EXPECT_EQ(decoded.time, c.item.time);
+            EXPECT_EQ(decoded.x, c.item.x);
+            EXPECT_EQ(decoded.y, c.item.y);
+        }
+    }
+}
+
+// Recordings made before the rules left aside what slips into an open box may hold a mouse move
+// there, made as the box closed: it changed nothing, and such a file verifies.
+TEST_F(ReplayTest, AMouseMoveInsideABoxFromAnEarlierRecordingChangesNothing) {
+    const std::string path = scratch.File("moved.csr");
+    WriteBytes(path, FileOf({Key(TItemKind::KeyDown, KeyF1), TReplayItem{.kind = TItemKind::MouseMove, .x = 500, .y = 10},
+                             Item(TItemKind::HelpClosed), Key(TItemKind::KeyDown, KeyP), Item(TItemKind::Tick),
+                             Item(TItemKind::End)}));
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, TKind::Complete) << played.result.problem;
+    EXPECT_EQ(played.ticks, 1);
+    EXPECT_EQ(player.mouseX, StartMouseX);
+}
 
 // --- A changed rule --------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "game/controls.h"
 #include "game/game.h"
 #include "game_window.h"
+#include "platform/pixel_tally.h"
 #include "shown_picture.h"
 #include "window/scene.h"
 
@@ -122,6 +125,64 @@ TEST_F(DamageTrackedFrames, AreThePictureOfTheWholeScene) {
     EXPECT_GT(services.reports, 3);
     EXPECT_GT(services.helpBoxes, 3);
     EXPECT_TRUE(reloaded);
+}
+
+// However many pictures the window system has in flight, a frame of busy play draws, copies and
+// sends its own changes and not those of the frames before it: over many frames the pixels
+// filled (the background of each changed part, and the boxes in it) stay near the pixels
+// changed, each changed pixel is copied at most twice (into the window system's memory and into
+// the presenter's picture for repaints) and, on X11, named to the window system at most once.
+TEST_F(DamageTrackedFrames, TouchOnlyWhatTheyChange) {
+    spawnLevel = 30;
+    form->Timer1Timer();  // the first frame is whole
+    (void)Shown();
+    const TPixelTally before = pixelTally;
+    for (std::int64_t t = 0; t < 1500; ++t) {
+        GiveBusyInput(t);
+        form->Timer2Timer();
+        if (t % 3 == 2) continue;
+        form->Timer1Timer();
+        if (t % 7 == 0) QCoreApplication::processEvents();
+    }
+    const auto since = [&before](std::uint64_t TPixelTally::*count) { return pixelTally.*count - before.*count; };
+    const std::uint64_t changed = since(&TPixelTally::changed);
+    ASSERT_GT(changed, 1000u * 1000u);  // a million pixels: busy enough to tell
+    EXPECT_LE(since(&TPixelTally::filled), changed * 3 / 2);
+    EXPECT_LE(since(&TPixelTally::copied), changed * 2);
+    // Qt's backing store, where nothing better is at hand, flushes the whole client area.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        EXPECT_LE(since(&TPixelTally::sent), changed);
+    }
+}
+
+// The memory the window system reads the pictures from is all in place before play: a page of
+// it that came in at its first use would cost a fault in the middle of a frame, and the
+// segments hold many pictures' worth of pages. A few faults come from elsewhere (the event
+// loop), fewer than the pages of one picture.
+TEST_F(DamageTrackedFrames, FaultInNoPageOnceShown) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer's fake stacks and shadow memory fault in by the thousand";
+#endif
+#endif
+    spawnLevel = 30;
+    form->Timer1Timer();
+    (void)Shown();
+    const auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    };
+    const long before = faults();
+    for (std::int64_t t = 0; t < 600; ++t) {
+        GiveBusyInput(t);
+        form->Timer2Timer();
+        if (t % 3 == 2) continue;
+        form->Timer1Timer();
+        if (t % 7 == 0) QCoreApplication::processEvents();
+    }
+    const long picturePages = static_cast<long>(buffer->Image().sizeInBytes()) / sysconf(_SC_PAGESIZE);
+    EXPECT_LT(faults() - before, picturePages);
 }
 
 }  // namespace

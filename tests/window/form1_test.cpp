@@ -12,6 +12,7 @@
 #include "shown_picture.h"
 #include "modal_box.h"
 #include "pixels.h"
+#include "platform/qt_string.h"
 #include "window/scene.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(GameWindow, F1PausesAndShowsTheHelpBox) {
     });
     QTest::keyClick(window, Qt::Key_F1);
     EXPECT_EQ(caption, QStringLiteral("Справка"));
-    EXPECT_EQ(text, QString::fromUtf8(HelpText.data(), static_cast<qsizetype>(HelpText.size()))
+    EXPECT_EQ(text, ToQString(HelpText)
                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("Escape,P- пауза")));
     EXPECT_TRUE(paused);

@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "allocation_count.h"
 #include "busy_play.h"
 #include "game/game.h"
 #include "game_window.h"
 #include "play_again.h"
+#include "platform/bitmap.h"
 #include "window/recorded_play.h"
 
 namespace {
@@ -101,6 +103,30 @@ private:
     TForm1& form_;
 };
 
+// Made before the application, as the game's buffer is: its pixels take the dots per inch Qt
+// assumes with no screen, which need not be the screen's.
+std::unique_ptr<TBitmap> bitmapOlderThanTheApplication = [] {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(200, 40);
+    return bitmap;
+}();
+
+// A text laid out in advance is not laid out again at its first drawing, whatever the
+// density the bitmap was made with.
+TEST(TextsOnABitmapOlderThanTheApplication, AllocateNothingOncePrepared) {
+    const std::unique_ptr<TBitmap> bitmap = std::move(bitmapOlderThanTheApplication);
+    TCanvas& canvas = bitmap->Canvas();
+    canvas.PrepareText("0123456789");
+    canvas.TextOut(0, 0, "0");  // the painter on the bitmap opens here
+    long allocations = 0;
+    {
+        const TAllocationCount count;
+        canvas.TextOut(0, 0, "123456789");
+        allocations = count.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+}
+
 // Plain play, and play recorded into a file: neither allocates.
 class PlayInTheEventLoop : public GameWindow, public testing::WithParamInterface<bool> {};
 
@@ -131,15 +157,14 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     int killChanges = 0;
     // The scripted player's input before each tick, in crowded waves, so that monsters die and
     // games end within the time.
-    // Recording, the window's handlers and its tick record their events on the way.
-    if (recording) recorded.Attach(*form, services);
-    const std::function<void()> tick = recording ? form->Timer2.OnTimer : [&] { form->Timer2Timer(); };
+    // Recording, the window's handlers and its tick are recorded on their way to the rules.
+    if (recording) recorded.Attach(services);
     TFormControls controls(*form);
     form->Timer2.OnTimer = [&] {
         if (spawnLevel < 40) spawnLevel = 40;
         GiveBusyInput(ticks++, controls);
         const std::int32_t killsBefore = kills;
-        tick();
+        form->Timer2Timer();
         killChanges += kills != killsBefore;
     };
     // A frame's own allocations are those of the offscreen flush, one region or two each time:
@@ -151,7 +176,9 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
         form->Timer1Timer();
         frameAllocations += frame.Count();
     };
-    RunEventLoop(std::chrono::milliseconds(500));  // the first frames and glyphs
+    // The first frames and glyphs, and the first event of the recording's timer, which writes
+    // out what waits every second: Qt's event loop allocates once at the first of it.
+    RunEventLoop(std::chrono::milliseconds(1200));
     const long perFlush = AllocationsOfOneFlush(*form);
     const int framesBefore = frames;
     const int ticksBefore = ticks;

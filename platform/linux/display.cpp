@@ -1,6 +1,6 @@
-// Whether the display the window is to open on can be reached, asked before Qt, which aborts
-// when it cannot.
-#include "platform/desktop/display.h"
+// Whether the display the window is to open on can be reached on Linux's desktops (an X display
+// or a Wayland compositor), asked before Qt, which aborts when it cannot.
+#include "platform/linux/display.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop/qt_platform.h"
 #include "platform/wayland/reach.h"
 #include "platform/x11/reach.h"
 
@@ -49,7 +50,7 @@ std::optional<std::string> PlatformFault(int argc, char** argv, const std::strin
         if (const char* display = QtOptionValue(argc, argv, "display")) return XDisplayFault(display, "-display");
         return XDisplayFault(qgetenv("DISPLAY").toStdString(), "DISPLAY");
     }
-    if (platform.starts_with("wayland")) return WaylandDisplayFault();
+    if (IsWaylandPlatform(platform)) return WaylandDisplayFault();
     // Another platform (offscreen, vnc, or one Qt does not have): only Qt itself can try it.
     return std::nullopt;
 }

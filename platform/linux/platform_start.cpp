@@ -1,5 +1,5 @@
-// Qt's start of its platform, watched so that no display fault ends in Qt's abort.
-#include "platform/desktop/platform_start.h"
+// Qt's start of its platform on Linux's desktops, watched so that no display fault ends in an abort.
+#include "platform/platform_start.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/display.h"
+#include "platform/linux/display.h"
 #include "platform/system.h"
 
 namespace {

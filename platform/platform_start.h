@@ -1,8 +1,12 @@
-// Qt's start of its platform, watched so that no display fault ends in Qt's abort.
+// Qt's start of its platform, watched on Linux's desktops so that no display fault ends in Qt's
+// abort.
 #pragma once
 
 #include <string_view>
 
+// Each backend defines it (platform/system.h): Linux's desktops as follows, in the portable build
+// too; elsewhere Qt starts its platform unchecked, with the system's own settings.
+//
 // Made before the Qt application: first ends the program with one line and status 1 where no
 // display is named or none can be reached (RequireDisplay). Then, until Started, holds Qt's
 // messages back, and should Qt fail to start its platform all the same (a platform it does not

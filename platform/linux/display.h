@@ -1,5 +1,5 @@
-// Whether the display the window is to open on can be reached, asked before Qt, which aborts
-// when it cannot.
+// Whether the display the window is to open on can be reached on Linux's desktops (an X display
+// or a Wayland compositor), asked before Qt, which aborts when it cannot.
 #pragma once
 
 #include <optional>

@@ -1,0 +1,55 @@
+// A game recorded in the window: the window's input reaches the file on its way to the rules, and
+// what waits there is written out within a second even while the game stands paused.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <vector>
+
+#include "game/game.h"
+#include "game_window.h"
+#include "replay/reader.h"
+#include "window/recorded_play.h"
+
+namespace {
+
+// The whole items of the file as it is now, the program still writing it.
+std::vector<TReplayItem> ItemsIn(const std::string& path) {
+    std::vector<TReplayItem> items;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return items;
+    TReplayReader reader(file);
+    TReplayItem item;
+    if (reader.ReadHeader()) {
+        while (reader.Next(item)) items.push_back(item);
+    }
+    std::fclose(file);
+    return items;
+}
+
+// Paused a moment after the start, long before the first check: no more items come, and a
+// kill now must not take the ticks before the pause with it.
+TEST_F(GameWindow, ARecordingPausedEarlyHasItsItemsInTheFileWithinASecond) {
+    const QTemporaryDir scratch;
+    const std::string path = scratch.filePath(QStringLiteral("paused.csr")).toStdString();
+    TRecordedPlay recorded;
+    ASSERT_FALSE(recorded.Create(path, false, "test"));
+    recorded.Attach(*form);
+    QTest::qWait(200);
+    QTest::keyClick(window, Qt::Key_P);
+    ASSERT_TRUE(paused);
+    QTest::qWait(static_cast<int>(MaxBlockAge) + 300);
+
+    const std::vector<TReplayItem> items = ItemsIn(path);
+    recorded.End();
+    SetWindowServices(form.get());
+    std::size_t ticks = 0;
+    for (const TReplayItem& item : items) ticks += item.kind == TItemKind::Tick;
+    EXPECT_GE(ticks, 5u);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().kind, TItemKind::KeyUp);  // P, let go: the window's own input
+    EXPECT_EQ(items.back().key, KeyP);
+}
+
+}  // namespace
