@@ -187,8 +187,8 @@ class RussianTest(PageTest):
         report = (self.caught(), self.copied_box())[1]
         self.assertIn('Вас заели!', report)
         self.assertIn('Да   Нет', report)
-        page.press('n')
-        self.wait_for(lambda field: not box_open(field), 'the end after N')
+        page.press('н')  # the Cyrillic letter of «Нет» answers as N does
+        self.wait_for(lambda field: not box_open(field), 'the end after Н')
         self.assertEqual(page.script("return document.getElementById('keys').textContent"),
                          'Игра окончена.')
         self.assertEqual(page.script("return document.getElementById('again').textContent"), 'Новая игра')
