@@ -35,7 +35,12 @@ set(never_below_a_box_classes
   QByteArrayMatcher QCryptographicHash QDoubleValidator QIntValidator QValidator QTextObject
   QAbstractTextDocumentLayout QStandardItemModel QStandardItem QItemSelectionModel
   QSortFilterProxyModel QAbstractProxyModel QPersistentModelIndex QModelIndex QItemDelegate
-  QStyledItemDelegate QAbstractItemDelegate)
+  QStyledItemDelegate QAbstractItemDelegate QWidgetPrivate QMessageBox QMessageBoxPrivate
+  QDialogButtonBox QPushButton QAbstractButton QWasmBackingStore QWasmFontDatabase QWasmClipboard
+  QWasmInputContext QWasmScreen QWasmWindow QPlatformFontDatabase QTextureGlyphCache
+  QImageTextureGlyphCache QSpanData QColorSpace QColorTransform QIcc QStandardPaths
+  QCommandLineParser QCommandLineOption QFusionStylePrivate QWidgetLineControl TCanvas TBitmap
+  TTextPainter)
 # Asyncify's names are the functions' own, with the result type first for a template's.
 set(never_below_a_box ${never_below_a_box_prefixes})
 list(TRANSFORM never_below_a_box APPEND "*")
@@ -44,7 +49,8 @@ foreach(class ${never_below_a_box_classes})
 endforeach()
 list(JOIN never_below_a_box "\", \"" never_below_a_box)
 set(asyncify_remove ${CMAKE_BINARY_DIR}/asyncify-remove.json)
-file(WRITE ${asyncify_remove} "[\"${never_below_a_box}\"]\n")
+# Written only when the list changes, so that the programs are linked again exactly then.
+file(CONFIGURE OUTPUT ${asyncify_remove} CONTENT "[\"${never_below_a_box}\"]\n" @ONLY)
 
 # The program's link: small (-Os at the link too, with wasm-opt), and Qt's run-time methods with
 # the environment, which the page sets the player's languages in. Qt's image formats beyond PNG
@@ -52,5 +58,6 @@ file(WRITE ${asyncify_remove} "[\"${never_below_a_box}\"]\n")
 function(circle_shooter_web_link target)
   target_link_options(${target} PRIVATE -Os -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV
                       -sASYNCIFY_REMOVE=@${asyncify_remove})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asyncify_remove})
   qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
 endfunction()
