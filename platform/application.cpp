@@ -26,4 +26,7 @@ int TApplication::Run() {
     return status_;
 }
 
-void TApplication::Terminate(int status) { QCoreApplication::exit(status); }
+void TApplication::Terminate(int status) {
+    QCoreApplication::exit(status);
+    ProgramEndRequested(status);
+}

@@ -29,7 +29,7 @@ public:
     int Run();
 
     // Ends the event loop once the running event handler has returned; the program then ends with
-    // `status`.
+    // `status`. On a web page, whose loop never returns, the page shows the end at once.
     static void Terminate(int status = 0);
 
 private:

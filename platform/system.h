@@ -52,6 +52,11 @@ bool HideAfterFrame(QWidget& window, std::function<void()> hide);
 // A window shown again while its hiding waits stays shown: the wait ends without hiding it.
 void KeepShown(QWidget& window);
 
+// When the program is asked to end (TApplication::Terminate): where the event loop never
+// returns, as on a web page, the system's own end of the program; elsewhere nothing, and the
+// program ends once the loop has returned.
+void ProgramEndRequested(int status);
+
 // After the program's own clean-up, before Qt's teardown: ends the program with `status` at once
 // where that teardown is not safe, and returns elsewhere.
 void EndProgram(int status);

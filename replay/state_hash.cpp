@@ -1,7 +1,7 @@
 // The check values: a 64-bit multiply-and-xor hash over every value of each part, folded to 32 bits.
 #include "replay/state_hash.h"
 
-#include <bit>
+#include <cstring>
 
 #include "game/game.h"
 
@@ -15,7 +15,12 @@ public:
     }
     void Add(std::int32_t value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
     void Add(std::uint32_t value) { Add(std::uint64_t{value}); }
-    void Add(double value) { Add(std::bit_cast<std::uint64_t>(value)); }
+    // The bits of the value as they are; memcpy, as the web's library has no std::bit_cast.
+    void Add(double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(bits);
+    }
     void Add(bool value) { Add(std::uint64_t{value}); }
     std::uint32_t Value() const { return static_cast<std::uint32_t>(hash_ ^ (hash_ >> 32)); }
 

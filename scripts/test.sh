@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite; the suite again in the
 # portable build; the fuzzer for a bounded time and the same suite in the sanitizer build; and the
-# Windows suite under Wine where a Qt for Windows is cached already.
+# Windows suite under Wine and the browser suite where a Qt for each is cached already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh test
@@ -21,3 +21,6 @@ ctest --preset asan -j "$(nproc)"
 # The Windows build and its suite under Wine in build-windows/, where Qt for Windows is in the cache
 # already: building that Qt takes too long here (run scripts/windows.sh once for it).
 scripts/windows.sh --if-cached
+# The web page and its browser suite in build-web/, where Qt for the web is in the cache already
+# (scripts/web.sh builds it once).
+scripts/web.sh --if-cached

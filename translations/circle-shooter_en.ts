@@ -27,6 +27,17 @@ Escape,P- pause</translation>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>The game is over.</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message numerus="yes">
         <source>Вас заели!<byte value="xd"/>

@@ -19,4 +19,6 @@ void AdaptToSystem(QApplication& application) {
     CloseBlockedWindowsOnRequest(application);
 }
 
+void ProgramEndRequested(int /*status*/) {}
+
 void EndProgram(int status) { EndBeforeWaylandTeardown(status); }

@@ -10,4 +10,6 @@ void PrepareQtPlatform() {}
 // window from being closed); and Qt's own teardown ends the program.
 void AdaptToSystem(QApplication& /*application*/) {}
 
+void ProgramEndRequested(int /*status*/) {}
+
 void EndProgram(int /*status*/) {}

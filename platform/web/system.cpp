@@ -1,0 +1,37 @@
+// A web page's set-up and end: the fonts a browser lacks built in, the page fitted to the game,
+// and the end of the game shown on the page.
+#include <QApplication>
+#include <QFontDatabase>
+
+#include "platform/system.h"
+#include "platform/web/page.h"
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt 6.4's clipboard on the web says so on the console at every copy, a word left over from its
+// making; the page's console stays for what matters.
+void LeaveOutCopyChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text == QLatin1String("copy succeeeded")) return;
+    qtHandler(type, context, text);
+}
+
+}  // namespace
+
+// Qt's web platform starts with Qt's own settings.
+void PrepareQtPlatform() {}
+
+// A browser marks a held key's repeats as a desktop does, and a page has no window to close
+// while a box is open. The browser has none of the fonts the game draws with: DejaVu Sans comes
+// with Qt's web platform, Comic Neue with the game.
+void AdaptToSystem(QApplication& application) {
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf"));
+    qtHandler = qInstallMessageHandler(LeaveOutCopyChatter);
+    FitToPage(application);
+}
+
+// A page's event loop never returns, so the end comes at the request.
+void ProgramEndRequested(int status) { EndOnPage(status); }
+
+void EndProgram(int /*status*/) {}

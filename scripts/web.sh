@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds the game as a web page on Debian 12: emscripten against a Qt for WebAssembly built once from
+# Debian's source into a cache, the browser suite in headless Chromium, then the site and its zip.
+#   scripts/web.sh               everything; Qt is built the first time only
+#   scripts/web.sh --if-cached   the same, or one line saying why not when Qt is not cached yet
+#   scripts/web.sh --serve [PORT]  serves the site built last on 127.0.0.1 (port 8000 by default)
+#   scripts/web.sh --bench         everything, then the browser benchmark (docs/performance.md)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/scripts/debian-source.sh"
+qt_version=6.4.2
+cache=${CIRCLE_SHOOTER_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/circle-shooter}
+qt_prefix=$cache/qt6-web-$qt_version
+emsdk=$cache/emsdk-debian
+build_dir=$repo/build-web
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+
+# The site built last, served on this machine alone.
+if [ "${1:-}" = --serve ]; then
+  port=${2:-8000}
+  [ -f "$build_dir/site/index.html" ] || { echo "No site in $build_dir/site yet: run scripts/web.sh first" >&2; exit 1; }
+  echo "The game is at http://127.0.0.1:$port/ (Ctrl+C stops the server)"
+  exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$build_dir/site" "$port"
+fi
+
+if [ "${1:-}" = --if-cached ] && [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+  echo "Web suite skipped: no Qt for the web in $qt_prefix yet (scripts/web.sh builds it once)"
+  exit 0
+fi
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+install_packages() {
+  local packages=(emscripten binaryen nodejs chromium chromium-driver python3-selenium
+                  dpkg-dev cmake ninja-build zip qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
+                  qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-comic-neue)
+  local missing=() package
+  for package in "${packages[@]}"; do
+    grep -q "install ok installed" <<<"$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y \
+    --no-install-recommends "${missing[@]}"
+}
+
+# Qt finds emscripten as an SDK folder whose .emscripten names the root inside it: Debian's
+# emscripten, linked entry by entry, serves as one. Its own Python and the compiler's JavaScript
+# modules are Debian's, whichever python3 and node come first on PATH.
+use_debian_emscripten() {
+  if [ ! -e "$emsdk/upstream/emscripten/emcc" ]; then
+    rm -rf "$emsdk" && mkdir -p "$emsdk/upstream/emscripten"
+    printf "EMSCRIPTEN_ROOT = '/upstream/emscripten'\n" > "$emsdk/.emscripten"
+    local entry
+    for entry in /usr/share/emscripten/* /usr/share/emscripten/.emscripten; do
+      ln -s "$entry" "$emsdk/upstream/emscripten/"
+    done
+    ln -s /usr/bin/emcc /usr/bin/em++ /usr/bin/emar /usr/bin/emranlib "$emsdk/upstream/emscripten/"
+  fi
+  export EMSDK=$emsdk EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
+}
+
+# Qt for WebAssembly: static, with Asyncify, which lets a modal box's exec() run inside a timer's
+# slot, and without threads. Left out: the modules and widgets the game does not use, which keeps
+# the page's .wasm small; OpenGL stays, Qt's compositor on the web draws with it, and
+# so do XPM images, its title bars' icons. QGraphicsView stays too: Qt 6.4 does not build without it.
+build_qt() {
+  [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
+  echo "Building Qt $qt_version for the web into $qt_prefix once (about 10 minutes)"
+  local work=$cache/qt6-web-build
+  rm -rf "$work" && mkdir -p "$work"
+  fetch_debian_source qt6-base "$work"
+  local unused=(concurrent dbus network printsupport sql testlib xml vulkan pdf printer movie
+                textodfwriter textmarkdownreader textmarkdownwriter sessionmanager whatsthis
+                undocommand undostack undogroup imageformat_bmp imageformat_ppm imageformat_xbm
+                colordialog filedialog fontdialog progressdialog inputdialog
+                errormessage wizard mdiarea calendarwidget datetimeedit dial lcdnumber
+                fontcombobox keysequenceedit undoview columnview datawidgetmapper splashscreen
+                commandlinkbutton dockwidget toolbox syntaxhighlighter)
+  mkdir -p "$work/build"
+  (cd "$work/build" && ../source/configure -prefix "$qt_prefix" -release -optimize-size -static \
+     -xplatform wasm-emscripten -qt-host-path /usr -device-option QT_EMSCRIPTEN_ASYNCIFY=1 \
+     -no-feature-thread "${unused[@]/#/-no-feature-}" -nomake examples -nomake tests \
+     -no-pkg-config -no-icu -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
+     -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  cmake --build "$work/build" --parallel "$jobs"
+  cmake --install "$work/build"
+  rm -rf "$work"
+}
+
+# The game, its site and the site's zip, and the browser suite, in build-web/.
+build_game() {
+  cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=ON \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+  cmake --build "$build_dir" --parallel "$jobs"
+}
+
+install_packages
+use_debian_emscripten
+build_qt
+build_game
+# A few browsers at once: each draws in software, and the suite shares the machine.
+ctest --test-dir "$build_dir" --output-on-failure -j 3
+echo "For the web: the site in $build_dir/site and its zip $(ls "$build_dir"/circle-shooter-*-web.zip)"
+if [ "${1:-}" = --bench ]; then
+  cmake --build "$build_dir" --parallel "$jobs" --target web-cadence
+  /usr/bin/python3 "$repo/bench/web/web_bench.py" "$build_dir/site" "$build_dir/bench/web"
+fi

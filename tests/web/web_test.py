@@ -1,0 +1,228 @@
+"""The game's page played in headless Chromium: the picture, walking, the mouse, the pause, both
+boxes and the keys after them, the report's Yes and No with the page's end, a hidden tab, the
+languages of the browser and a screen of double density."""
+import os
+import time
+import unittest
+import urllib.request
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from game_page import GamePage, Site
+
+SITE = os.environ.get('CIRCLE_SHOOTER_SITE', os.path.join(os.getcwd(), 'site'))
+# A busy machine draws slowly in the browser's software renderer; a player is caught in seconds.
+PATIENCE = 20
+CATCH_PATIENCE = 90
+
+WHITE, BLACK, YELLOW = (255, 255, 255), (0, 0, 0), (255, 255, 0)
+BOX_FACE = (239, 239, 239)  # the face of Qt's boxes, over the middle of the field
+
+
+def yellow(pixel):
+    return pixel[0] > 200 and pixel[1] > 200 and pixel[2] < 80
+
+
+def rounds(field):
+    """The yellow boxes of the rounds left, at the field's top left."""
+    return sum(1 for i in range(12) if yellow(field.pixel(12 + 20 * i, 22)))
+
+
+def shown(field):
+    return rounds(field) > 0 or box_open(field)
+
+
+def paused(field):
+    """The pause text darkens hundreds of pixels of its place; the player crossing it, fewer;
+    a box's texts there are no pause."""
+    return field.dark(230, 180, 115, 35) >= 250 and not box_open(field)
+
+
+def box_open(field):
+    """A box over the middle of the field: thousands of pixels of its face, a grey the field never
+    shows."""
+    return field.count(200, 120, 200, 160, lambda pixel: pixel == BOX_FACE) >= 2000
+
+
+def player_x(field):
+    """Where the player stands across the field: the middle of the black pixels below the top
+    row, which are the player's circle and barrel alone while nothing is fired."""
+    xs = [x for y in range(60, 400, 2) for x in range(0, 600, 2) if max(field.pixel(x, y)) < 60]
+    return sum(xs) / len(xs)
+
+
+class PageTest(unittest.TestCase):
+    languages = 'en-US,en'
+    scale = 1
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def setUp(self):
+        self.page = GamePage(self.site, self.languages, self.scale)
+        self.addCleanup(self.page.close)
+        self.page.wait_for(shown, 'the first picture', PATIENCE)
+
+    def hold(self, key, seconds):
+        self.page.press(key, held=seconds)
+
+    def wait_for(self, condition, what, patience=PATIENCE):
+        return self.page.wait_for(condition, what, patience)
+
+    def copied_box(self):
+        """The open box as text, copied with Ctrl+C as on the desktop."""
+        before = len(self.page.script('return window.copiedTexts'))
+        ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys('c').key_up(Keys.CONTROL).perform()
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            texts = self.page.script('return window.copiedTexts')
+            if len(texts) > before:
+                return texts[-1]
+            time.sleep(0.05)
+        self.fail('Ctrl+C copied nothing from the box')
+
+    def caught(self):
+        """Stands still until a monster catches the player and the report opens."""
+        return self.wait_for(box_open, 'the report after a catch', CATCH_PATIENCE)
+
+
+class PlayTest(PageTest):
+    def test_page_shows_the_field_at_its_size_with_title_icon_and_keys(self):
+        page = self.page
+        self.assertEqual(page.script('return document.title'), 'Circle Shooter')
+        size = page.script("""const r = document.getElementById('qtcanvas').getBoundingClientRect();
+                              return [r.width, r.height];""")
+        self.assertEqual(size, [600, 400])
+        self.assertIn('F1: help', page.script("return document.getElementById('keys').textContent"))
+        icon = page.script("return document.querySelector('link[rel=icon]').href")
+        with urllib.request.urlopen(icon) as answer:
+            self.assertEqual(answer.headers.get_content_type(), 'image/svg+xml')
+        self.assertEqual(page.console(), [])
+
+    def test_walking_aiming_and_firing(self):
+        start = player_x(self.page.field())
+        self.hold('d', 0.3)
+        walked = player_x(self.page.field())
+        self.assertGreater(walked - start, 20, 'D did not walk the player to the right')
+        self.page.click(500, 300)
+        self.wait_for(lambda field: rounds(field) == 11, 'one round fewer after a click')
+
+    def test_held_space_reloads_the_magazine(self):
+        self.page.click(100, 100)
+        self.wait_for(lambda field: rounds(field) == 11, 'one round fewer after a click')
+        self.hold(Keys.SPACE, 1.8)
+        self.wait_for(lambda field: rounds(field) == 12, 'a full magazine after Space was held')
+
+    def test_p_pauses_and_resumes(self):
+        self.page.press('p')
+        paused_field = self.wait_for(paused, 'the pause after P')
+        time.sleep(0.5)
+        self.assertEqual(self.page.field().rgba, paused_field.rgba, 'the paused game went on')
+        self.page.press('p')
+        self.wait_for(lambda field: not paused(field), 'the game going on after P again')
+
+    def test_help_box_keeps_the_pause_and_the_keys_work_after_it(self):
+        self.page.press(Keys.F1)
+        self.wait_for(box_open, 'the help box after F1')
+        self.assertIn('WASD', self.copied_box())
+        self.page.press(Keys.ENTER)
+        self.wait_for(lambda field: paused(field) and not box_open(field), 'the pause after the help box')
+        self.page.press('p')  # no click on the page in between
+        self.wait_for(lambda field: not paused(field), 'P reaching the game after the help box')
+        self.assertEqual(self.page.console(), [])
+
+    def test_a_hidden_tab_pauses_the_game(self):
+        driver = self.page.driver
+        game = driver.current_window_handle
+        driver.switch_to.new_window('tab')
+        time.sleep(0.5)
+        driver.switch_to.window(game)
+        self.wait_for(paused, 'the pause after the tab was hidden')
+        self.page.press('p')
+        self.wait_for(lambda field: not paused(field), 'P reaching the game after the tab came back')
+
+
+class ReportTest(PageTest):
+    def test_yes_starts_a_new_game_and_no_ends_it_on_the_page(self):
+        page = self.page
+        self.caught()
+        report = self.copied_box()
+        self.assertIn('You have been eaten!', report)
+        self.assertIn('Start again?', report)
+        self.assertIn('Yes   No', report)
+        page.press('y')
+        self.wait_for(lambda field: not box_open(field) and rounds(field) == 12, 'a new game after Y')
+        page.press('p')  # keys reach the game after the report without a click
+        self.wait_for(paused, 'P pausing the new game')
+        page.press('p')
+        self.caught()
+        page.press('n')
+        ended = page.script("return document.getElementById('again')")
+        self.wait_for(lambda field: not box_open(field) and ended.is_displayed(), 'the end after N')
+        self.assertEqual(page.script("return document.getElementById('keys').textContent"),
+                         'The game is over.')
+        self.assertEqual(ended.text, 'New game')
+        last = page.field()
+        page.press('p')
+        time.sleep(1.0)
+        self.assertEqual(page.field().rgba, last.rgba, 'the game went on after its end')
+        self.assertEqual(page.console(), [])
+        ended.click()  # a new page with a new game
+        self.wait_for(lambda field: rounds(field) == 12 and not box_open(field), 'a new game on a new page')
+        self.assertFalse(page.script("return document.getElementById('again').checkVisibility()"))
+
+
+class RussianTest(PageTest):
+    languages = 'ru-RU,ru,en'
+
+    def test_russian_texts_and_buttons_and_the_end_in_russian(self):
+        page = self.page
+        self.assertEqual(page.script('return document.title'), 'Пародия на Гримпекс')
+        report = (self.caught(), self.copied_box())[1]
+        self.assertIn('Вас заели!', report)
+        self.assertIn('Да   Нет', report)
+        page.press('н')  # the Cyrillic letter of «Нет» answers as N does
+        self.wait_for(lambda field: not box_open(field), 'the end after Н')
+        self.assertEqual(page.script("return document.getElementById('keys').textContent"),
+                         'Игра окончена.')
+        self.assertEqual(page.script("return document.getElementById('again').textContent"), 'Новая игра')
+
+
+class LaterLanguageTest(PageTest):
+    """The first of the browser's languages with a catalogue counts, as on the desktop."""
+    languages = 'de-DE,de,en-GB,ru'
+
+    def test_english_after_a_language_without_catalogue(self):
+        self.assertEqual(self.page.script('return document.title'), 'Circle Shooter')
+
+
+class OtherLanguagesTest(PageTest):
+    """A browser whose languages have no catalogue: Russian texts, Qt's own buttons; and the
+    picture drawn at the screen's full resolution on a screen of double density."""
+    languages = 'fr-FR,fr,de'
+    scale = 2
+
+    def test_russian_texts_with_qts_own_buttons_drawn_sharp(self):
+        page = self.page
+        self.assertEqual(page.script('return document.title'), 'Пародия на Гримпекс')
+        self.assertEqual(page.script("""const c = document.getElementById('qtcanvas');
+                                        return [c.width, c.height];"""), [1200, 800])
+        # Across the rounds' boxes at full resolution only their own colours: nothing blurred.
+        row = page.field(scale=2).row(44, 0, 240)
+        self.assertLessEqual(set(row), {WHITE, BLACK, YELLOW})
+        self.assertIn(YELLOW, row)
+        page.press(Keys.F1)
+        self.wait_for(box_open, 'the help box after F1')
+        help_box = self.copied_box()
+        self.assertIn('Круглые монстры', help_box)
+        self.assertIn('OK', help_box)
+
+
+if __name__ == '__main__':
+    unittest.main()
