@@ -95,7 +95,10 @@ def browser_options(languages, scale):
 class GamePage:
     """A fresh browser with the game's page open, in the browser languages given."""
 
-    def __init__(self, site, languages='en-US,en', scale=1, page='index.html', extra_script=''):
+    def __init__(self, site, languages='en-US,en', scale=1, page='index.html', extra_script='', seed=None):
+        if seed is not None:
+            # Every game on the page plays the waves of this seed.
+            extra_script += 'window.circleShooterTestEnvironment = {CIRCLE_SHOOTER_SEED: %r};' % seed
         self.profile = tempfile.mkdtemp(prefix='circle-shooter-chromium-')
         options = browser_options(languages, scale)
         options.add_argument('--user-data-dir=' + self.profile)

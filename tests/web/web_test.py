@@ -12,9 +12,15 @@ from selenium.webdriver.common.keys import Keys
 from game_page import GamePage, Site
 
 SITE = os.environ.get('CIRCLE_SHOOTER_SITE', os.path.join(os.getcwd(), 'site'))
-# A busy machine draws slowly in the browser's software renderer; a player is caught in seconds.
+# A busy machine draws slowly in the browser's software renderer.
 PATIENCE = 20
-CATCH_PATIENCE = 90
+CATCH_PATIENCE = 30
+
+# The waves the tests play: with QUICK_CATCH a player standing at the start is caught 2.8 s into
+# every game (the seed of tests/quick_catch.h); with LATE_CATCH only after 10 s, which leaves the
+# tests of play the time a loaded machine needs.
+QUICK_CATCH = '18350'
+LATE_CATCH = '54865'
 
 WHITE, BLACK, YELLOW = (255, 255, 255), (0, 0, 0), (255, 255, 0)
 BOX_FACE = (239, 239, 239)  # the face of Qt's boxes, over the middle of the field
@@ -55,6 +61,7 @@ def player_x(field):
 class PageTest(unittest.TestCase):
     languages = 'en-US,en'
     scale = 1
+    seed = LATE_CATCH
 
     @classmethod
     def setUpClass(cls):
@@ -65,7 +72,7 @@ class PageTest(unittest.TestCase):
         cls.site.close()
 
     def setUp(self):
-        self.page = GamePage(self.site, self.languages, self.scale)
+        self.page = GamePage(self.site, self.languages, self.scale, seed=self.seed)
         self.addCleanup(self.page.close)
         self.page.wait_for(shown, 'the first picture', PATIENCE)
 
@@ -149,6 +156,8 @@ class PlayTest(PageTest):
 
 
 class ReportTest(PageTest):
+    seed = QUICK_CATCH
+
     def test_yes_starts_a_new_game_and_no_ends_it_on_the_page(self):
         page = self.page
         self.caught()
@@ -180,6 +189,7 @@ class ReportTest(PageTest):
 
 class RussianTest(PageTest):
     languages = 'ru-RU,ru,en'
+    seed = QUICK_CATCH
 
     def test_russian_texts_and_buttons_and_the_end_in_russian(self):
         page = self.page
