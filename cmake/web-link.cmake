@@ -52,12 +52,13 @@ set(asyncify_remove ${CMAKE_BINARY_DIR}/asyncify-remove.json)
 # Written only when the list changes, so that the programs are linked again exactly then.
 file(CONFIGURE OUTPUT ${asyncify_remove} CONTENT "[\"${never_below_a_box}\"]\n" @ONLY)
 
-# The program's link: small (-Os at the link too, with wasm-opt), and Qt's run-time methods with
+# The program's link: small (-Os at the link too, with wasm-opt, and -Oz once more after Asyncify's
+# rewrite, which folds away much of what the rewrite added), and Qt's run-time methods with
 # the environment, which the page sets the player's languages in. Qt's image formats beyond PNG
 # are left out: the game reads no pictures.
 function(circle_shooter_web_link target)
   target_link_options(${target} PRIVATE -Os -sEXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV
-                      -sASYNCIFY_REMOVE=@${asyncify_remove})
+                      -sASYNCIFY_REMOVE=@${asyncify_remove} -sBINARYEN_EXTRA_PASSES=-Oz)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asyncify_remove})
   qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
 endfunction()

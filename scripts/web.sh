@@ -33,7 +33,7 @@ as_root=()
 
 install_packages() {
   local packages=(emscripten binaryen nodejs chromium chromium-driver python3-selenium
-                  dpkg-dev cmake ninja-build zip qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
+                  python3-fonttools dpkg-dev cmake ninja-build zip qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
                   qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-comic-neue)
   local missing=() package
   for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 // A web page's set-up and end: the fonts a browser lacks built in, the page fitted to the game,
 // and the end of the game shown on the page.
 #include <QApplication>
+#include <QFont>
 #include <QFontDatabase>
 
 #include "platform/system.h"
@@ -23,9 +24,12 @@ void LeaveOutCopyChatter(QtMsgType type, const QMessageLogContext& context, cons
 void PrepareQtPlatform() {}
 
 // A browser marks a held key's repeats as a desktop does, and a page has no window to close
-// while a box is open. The browser has none of the fonts the game draws with: DejaVu Sans comes
-// with Qt's web platform, Comic Neue with the game.
+// while a box is open. The browser has none of the fonts the game draws with: both come with the
+// game, and DejaVu Sans also stands for Qt's own choice on the web, Bitstream Vera Sans (whose
+// letters DejaVu's are), which the page leaves out.
 void AdaptToSystem(QApplication& application) {
+    QFont::insertSubstitution(QStringLiteral("Bitstream Vera Sans"), QStringLiteral("DejaVu Sans"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf"));
     qtHandler = qInstallMessageHandler(LeaveOutCopyChatter);
     FitToPage(application);
