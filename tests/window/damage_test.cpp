@@ -56,6 +56,18 @@ protected:
         return shown;
     }
 
+    // `ticks` ticks of busy play, with a frame after two ticks of every three (30 ms against 20)
+    // and the window's events let in now and then.
+    void PlayBusily(std::int64_t ticks) {
+        for (std::int64_t t = 0; t < ticks; ++t) {
+            GiveBusyInput(t);
+            form->Timer2Timer();
+            if (t % 3 == 2) continue;
+            form->Timer1Timer();
+            if (t % 7 == 0) QCoreApplication::processEvents();
+        }
+    }
+
     TQuietWindow services;  // the test itself drives ticks and frames
     TSeededRandom seeded{2026};
     TBitmap whole;
@@ -137,13 +149,7 @@ TEST_F(DamageTrackedFrames, TouchOnlyWhatTheyChange) {
     form->Timer1Timer();  // the first frame is whole
     (void)Shown();
     const TPixelTally before = pixelTally;
-    for (std::int64_t t = 0; t < 1500; ++t) {
-        GiveBusyInput(t);
-        form->Timer2Timer();
-        if (t % 3 == 2) continue;
-        form->Timer1Timer();
-        if (t % 7 == 0) QCoreApplication::processEvents();
-    }
+    PlayBusily(1500);
     const auto since = [&before](std::uint64_t TPixelTally::*count) { return pixelTally.*count - before.*count; };
     const std::uint64_t changed = since(&TPixelTally::changed);
     ASSERT_GT(changed, 1000u * 1000u);  // a million pixels: busy enough to tell
@@ -174,13 +180,7 @@ TEST_F(DamageTrackedFrames, FaultInNoPageOnceShown) {
         return usage.ru_minflt;
     };
     const long before = faults();
-    for (std::int64_t t = 0; t < 600; ++t) {
-        GiveBusyInput(t);
-        form->Timer2Timer();
-        if (t % 3 == 2) continue;
-        form->Timer1Timer();
-        if (t % 7 == 0) QCoreApplication::processEvents();
-    }
+    PlayBusily(600);
     const long picturePages = static_cast<long>(buffer->Image().sizeInBytes()) / sysconf(_SC_PAGESIZE);
     EXPECT_LT(faults() - before, picturePages);
 }
