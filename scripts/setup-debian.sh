@@ -3,6 +3,7 @@
 # need, `test` (the default) those and the ones the tests, the sanitizers and the benchmarks need.
 # `--list play|test` prints the packages instead, one a line.
 set -euo pipefail
+source "$(dirname "$0")/install-missing.sh"
 
 play_packages=(
   # build
@@ -51,16 +52,4 @@ if $list; then
   exit 0
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-  if ! grep -q "install ok installed" <<<"$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)"; then
-    missing+=("$package")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+install_missing "${packages[@]}"

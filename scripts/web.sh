@@ -8,6 +8,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/scripts/debian-source.sh"
+source "$repo/scripts/install-missing.sh"
 qt_version=6.4.2
 cache=${CIRCLE_SHOOTER_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/circle-shooter}
 qt_prefix=$cache/qt6-web-$qt_version
@@ -28,23 +29,10 @@ if [ "${1:-}" = --if-cached ] && [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmak
   exit 0
 fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
 install_packages() {
-  local packages=(emscripten binaryen nodejs chromium chromium-driver python3-selenium
-                  python3-fonttools dpkg-dev cmake ninja-build zip qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
-                  qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-comic-neue)
-  local missing=() package
-  for package in "${packages[@]}"; do
-    grep -q "install ok installed" <<<"$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" ||
-      missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y \
-    --no-install-recommends "${missing[@]}"
+  install_missing emscripten binaryen nodejs chromium chromium-driver python3-selenium \
+    python3-fonttools dpkg-dev cmake ninja-build zip qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
+    qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-comic-neue
 }
 
 # Qt finds emscripten as an SDK folder whose .emscripten names the root inside it: Debian's

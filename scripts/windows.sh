@@ -14,30 +14,18 @@ toolchain=$repo/cmake/mingw-w64-x86_64.cmake
 wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 source "$repo/scripts/debian-source.sh"
+source "$repo/scripts/install-missing.sh"
 
 if [ "${1:-}" = --if-cached ] && [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   echo "Windows suite skipped: no Qt for Windows in $qt_prefix yet (scripts/windows.sh builds it once)"
   exit 0
 fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
 install_packages() {
-  local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-                  wine64 nsis icoutils librsvg2-bin dpkg-dev cmake ninja-build xvfb xauth xdotool scrot xclip netpbm
-                  googletest qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev
-                  qt6-translations-l10n fonts-dejavu-core fonts-comic-neue)
-  local missing=() package
-  for package in "${packages[@]}"; do
-    grep -q "install ok installed" <<<"$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" ||
-      missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y \
-    --no-install-recommends "${missing[@]}"
+  install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
+    wine64 nsis icoutils librsvg2-bin dpkg-dev cmake ninja-build xvfb xauth xdotool scrot xclip netpbm \
+    googletest qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev \
+    qt6-translations-l10n fonts-dejavu-core fonts-comic-neue
 }
 
 build_qt() {
