@@ -35,33 +35,27 @@ constexpr std::chrono::seconds WarmUp{1};
 constexpr std::chrono::milliseconds IntoTheState{500};
 constexpr std::chrono::seconds Measured{10};
 
-// The CPU time the calling thread has used.
-double ThreadCpuMs() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
-}
-
-// When a timer's handler ran, and the CPU time it took; the handler itself is the window's,
-// called unchanged.
+// When a timer's handler ran, and how long it took; the handler itself is the window's, called
+// unchanged. Time, not the thread's CPU time: that clock is a system call on each reading, which
+// would add two to every wake-up measured.
 class TBeats {
 public:
     explicit TBeats(TTimer& timer) : handler_(std::move(timer.OnTimer)) {
         times_.reserve(2000);
-        cpuMs_.reserve(2000);
+        handlerMs_.reserve(2000);
         timer.OnTimer = [this] {
-            times_.push_back(TClock::now());
-            const double before = ThreadCpuMs();
+            const TClock::time_point start = TClock::now();
+            times_.push_back(start);
             handler_();
-            cpuMs_.push_back(ThreadCpuMs() - before);
+            handlerMs_.push_back(TMilliseconds(TClock::now() - start).count());
         };
     }
 
-    // The CPU time of the handlers that ran in [from, from + Measured), in milliseconds.
-    double CpuMsWithin(TClock::time_point from) const {
+    // The time in the handlers that ran in [from, from + Measured), in milliseconds.
+    double HandlerMsWithin(TClock::time_point from) const {
         double total = 0;
         for (std::size_t k = 0; k < times_.size(); ++k) {
-            if (times_[k] >= from && times_[k] < from + Measured) total += cpuMs_[k];
+            if (times_[k] >= from && times_[k] < from + Measured) total += handlerMs_[k];
         }
         return total;
     }
@@ -77,7 +71,7 @@ public:
 private:
     std::function<void()> handler_;
     std::vector<TClock::time_point> times_;
-    std::vector<double> cpuMs_;
+    std::vector<double> handlerMs_;
 };
 
 // How many events a timer of `interval` milliseconds owes in the measured time.
@@ -157,7 +151,7 @@ void ReportPixels(const TPixelTally& from, const TPixelTally& to, std::size_t fr
 
 void Report(std::string_view state, const std::vector<TClock::time_point>& ticks, std::size_t frames,
             std::int32_t tickInterval, std::int32_t frameInterval, int games,
-            const TProcessUse& from, const TProcessUse& to, double tickCpuMs, double frameCpuMs) {
+            const TProcessUse& from, const TProcessUse& to, double tickMs, double frameMs) {
     const std::vector<double> gaps = SortedGaps(ticks);
     const double bareP99 = P99(SortedGaps(SleepLoop(tickInterval)));
     std::printf("cadence on %s, %.*s: %lld s after %lld s of warm-up, %d games (each report answered Yes)\n",
@@ -178,7 +172,7 @@ void Report(std::string_view state, const std::vector<TClock::time_point>& ticks
     ReportProcessUse(from, to, static_cast<long>(frames));
     const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
     std::printf("  of which per frame period: %.3f ms in the frame handler, %.3f ms in ticks, the rest in the event loop and the window system\n",
-                frameCpuMs * perFrame, tickCpuMs * perFrame);
+                frameMs * perFrame, tickMs * perFrame);
     std::printf("= ticks_ratio %.4f\n= tick_p99_behind_bare %.4f\n= frame_events_per_second %.2f\n",
                 static_cast<double>(ticks.size()) / static_cast<double>(Nominal(tickInterval)),
                 (P99(gaps) - bareP99) / tickInterval,
@@ -229,7 +223,7 @@ int main(int argc, char** argv) {
     ReleaseBuffer();
     SetRandomSource(nullptr);
     Report(state, ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
-           1 + playAgain.reports, from, to, ticks.CpuMsWithin(from.wall), frames.CpuMsWithin(from.wall));
+           1 + playAgain.reports, from, to, ticks.HandlerMsWithin(from.wall), frames.HandlerMsWithin(from.wall));
     ReportPixels(pixelsFrom, pixelsTo, frames.Within(from.wall).size());
     return status;
 }

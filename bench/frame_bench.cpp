@@ -1,15 +1,18 @@
 // Cost of one frame: drawn whole, the worst case and a typical one, beside one plain copy of its
-// pixels; and a frame of busy play as the window draws it, only the parts that changed.
+// pixels; a frame of busy play as the window draws it, only the parts that changed; and the
+// copy of changed parts into a picture out of the cache, as a presenter makes it.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "busy_play.h"
 #include "game/game.h"
 #include "platform/application.h"
+#include "platform/pixel_copy.h"
 #include "scene.h"
 #include "window/form1.h"
 #include "window/scene.h"
@@ -109,8 +112,44 @@ void BM_PlainCopy(benchmark::State& state) {
     }
 }
 
+// Parts of a picture copied into one that has left the cache since the last frame, as a
+// presenter copies them into memory it shares with the window system: the arguments are each
+// part's width and height and the number of parts.
+void BM_CopyIntoColdPicture(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const int parts = static_cast<int>(state.range(2));
+    QImage from(FieldWidth, FieldHeight, QImage::Format_RGB32);
+    from.fill(Qt::white);
+    QImage to(FieldWidth, FieldHeight, QImage::Format_RGB32);
+    std::vector<char> elsewhere(32 << 20);  // more than the caches hold: a few ms a pass, so few passes
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t k = 0; k < elsewhere.size(); k += 64) ++elsewhere[k];
+        state.ResumeTiming();
+        for (int part = 0; part < parts; ++part) {
+            const QPoint corner((part * 73) % (FieldWidth - width + 1), (part * 47) % (FieldHeight - height + 1));
+            CopyPixels(from, to, QPoint(), QRect(corner, QSize(width, height)));
+        }
+        benchmark::DoNotOptimize(to.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
 
+// Eight parts of a busy frame (about 13 000 pixels in all), wide ones, and a whole picture.
+BENCHMARK(BM_CopyIntoColdPicture)
+    ->Args({40, 40, 8})
+    ->Args({200, 8, 8})
+    ->Args({300, 200, 1})
+    ->Args({400, 100, 1})
+    ->Args({600, 40, 1})
+    ->Args({600, 100, 1})
+    ->Args({600, 200, 1})
+    ->Args({600, 400, 1})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorstCaseFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypicalFrame)->Unit(benchmark::kMicrosecond);

@@ -25,6 +25,7 @@ TProcessUse SampleProcessUse() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     use.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    use.sleeps = usage.ru_nvcsw;
     use.mainMallocs = Read("MainThreadMallocCalls");
     use.otherMallocs = Read("OtherThreadMallocCalls");
     return use;
@@ -37,6 +38,9 @@ void ReportProcessUse(const TProcessUse& from, const TProcessUse& to, long frame
     std::printf("  process CPU %.3f ms per frame, %.2f ms per second (%.2f %% of a core)\n",
                 perFrame, cpuMs / seconds, cpuMs / seconds / 10);
     std::printf("= cpu_ms_per_frame %.4f\n= cpu_ms_per_second %.4f\n", perFrame, cpuMs / seconds);
+    const double wakeUps = static_cast<double>(to.sleeps - from.sleeps) / seconds;
+    std::printf("  wake-ups per second (a thread that waited, woken again): %.1f\n= wake_ups_per_second %.1f\n",
+                wakeUps, wakeUps);
     if (to.mainMallocs < 0) {
         std::printf("  malloc calls: not counted; run with LD_PRELOAD=libmalloc_counter.so\n");
         return;

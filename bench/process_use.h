@@ -6,6 +6,7 @@
 struct TProcessUse {
     std::chrono::steady_clock::time_point wall;
     double cpuSeconds = 0;     // user and system time of every thread
+    long sleeps = 0;           // times a thread waited and was woken again, all threads
     long mainMallocs = -1;     // malloc calls on the main thread; -1 without the counter
     long otherMallocs = -1;    // and on every other thread
 };

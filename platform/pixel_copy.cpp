@@ -12,15 +12,22 @@
 
 namespace {
 
-// The target is read next by the window system, not by us: streaming stores write it without
-// first fetching its old contents into the cache, which saves about a fifth of the copy.
+// Rows at least this long go out with streaming stores, which write the target without first
+// fetching its old contents into the cache: a copy of whole rows of the field takes a third to
+// two fifths less time. Shorter rows, such as the changed parts of a frame of play, copy faster
+// through the cache, up to twice as fast (frame_bench's BM_CopyIntoColdPicture).
+constexpr int StreamedRowPixels = 512;
+
+// The target is read next by the window system, not by us.
 void CopyRow(const QRgb* from, QRgb* to, int pixels) {
     int k = 0;
 #ifdef __SSE2__
-    for (; k < pixels && (reinterpret_cast<std::uintptr_t>(to + k) & 15) != 0; ++k) to[k] = from[k];
-    for (; k + 4 <= pixels; k += 4) {
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + k),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+    if (pixels >= StreamedRowPixels) {
+        for (; (reinterpret_cast<std::uintptr_t>(to + k) & 15) != 0; ++k) to[k] = from[k];
+        for (; k + 4 <= pixels; k += 4) {
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + k),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+        }
     }
 #endif
     std::copy(from + k, from + pixels, to + k);

@@ -2,6 +2,7 @@
 #include "platform/timer.h"
 
 #include <algorithm>
+#include <numeric>
 
 TTimerClock::time_point NextDeadline(TTimerClock::time_point due, TTimerClock::time_point now,
                                      std::chrono::milliseconds interval) {
@@ -14,6 +15,13 @@ TTimerClock::time_point NextBeat(TTimerClock::time_point due, TTimerClock::time_
     if (due >= now) return due;
     const auto period = std::chrono::duration_cast<TTimerClock::duration>(interval);
     return due + ((now - due) / period + 1) * period;
+}
+
+TTimerClock::time_point InStepWith(TTimerClock::time_point due, TTimerClock::time_point otherDue,
+                                   TTimerClock::duration step) {
+    auto ahead = (due - otherDue) % step;  // the sign of the difference
+    if (ahead < TTimerClock::duration::zero()) ahead += step;
+    return ahead * 2 <= step ? due - ahead : due + (step - ahead);
 }
 
 // Each event is aimed at an absolute deadline on the monotonic clock, so that the time the
@@ -61,6 +69,10 @@ void TTimer::Expired() {
     // The next event is aimed before the handler runs, so that a handler which switches the
     // timer (off, or off and on again) has the last word.
     due_ = NextDeadline(due_, TTimerClock::now(), std::chrono::milliseconds(interval_));
+    if (inStepWith_ != nullptr && inStepWith_->enabled_ && !inStepWith_->held_) {
+        const std::chrono::milliseconds step(std::gcd(interval_, inStepWith_->interval_));
+        if (step > std::chrono::milliseconds::zero()) due_ = InStepWith(due_, inStepWith_->due_, step);
+    }
     Arm();
     if (OnTimer) OnTimer();
 }

@@ -22,6 +22,12 @@ TTimerClock::time_point NextDeadline(TTimerClock::time_point due, TTimerClock::t
 TTimerClock::time_point NextBeat(TTimerClock::time_point due, TTimerClock::time_point now,
                                  std::chrono::milliseconds interval);
 
+// `due` moved by at most half of `step` (earlier on a tie) to the nearest instant a whole
+// number of steps away from `otherDue`. With `step` the greatest common divisor of two timers'
+// intervals, the two then fall due at the same instant wherever their cadences can meet.
+TTimerClock::time_point InStepWith(TTimerClock::time_point due, TTimerClock::time_point otherDue,
+                                   TTimerClock::duration step);
+
 // Events come through the one event loop, never on another thread. Switching the timer on
 // starts the count afresh, the first event one full interval later; switching it to the state
 // it already has does nothing. A new timer is off, with an interval of 1000 ms.
@@ -43,6 +49,15 @@ public:
     void Hold();
     void Resume();
     bool Held() const { return held_; }
+    // While `other` runs (enabled and not held), each deadline of this timer after an event is
+    // moved by at most half the greatest common divisor of the two intervals, so that the two
+    // fall due together wherever they can and the program wakes once for both: at 30 and 20 ms,
+    // every second event of this timer comes with every third of the other's. The first event
+    // after switching on still comes one full interval later; after the other starts afresh,
+    // one interval of this timer is longer or shorter by up to that half, then the beat holds.
+    void KeepInStepWith(const TTimer& other) { inStepWith_ = &other; }
+    // When the next event is due; meaningful while enabled and not held.
+    TTimerClock::time_point Due() const { return due_; }
 
     std::function<void()> OnTimer;
 
@@ -56,4 +71,5 @@ private:
     bool held_ = false;
     TTimerClock::time_point due_;   // when the next event is due
     std::unique_ptr<TAlarm> alarm_;  // armed for due_ while the timer is on and not held
+    const TTimer* inStepWith_ = nullptr;
 };

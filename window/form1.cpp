@@ -45,6 +45,8 @@ TForm1::TForm1() {
     Timer2.SetInterval(SimulationInterval);
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer2.SetEnabled(true);
+    // A frame then falls due with every third tick, and the program wakes once for both.
+    Timer1.KeepInStepWith(Timer2);
 }
 
 TForm1::~TForm1() {

@@ -72,6 +72,28 @@ TEST(NextBeat, IsTheFirstBeatOfTheOldCadenceNotYetPast) {
     }
 }
 
+TEST(InStepWith, MovesADeadlineByAtMostHalfAStepOntoTheOthersGrid) {
+    struct TCase {
+        const char* what;
+        std::chrono::milliseconds ahead;  // of the other's deadline
+        std::chrono::milliseconds moved;
+    };
+    const TCase cases[] = {
+        {"already in step", 0ms, 0ms},
+        {"a whole number of steps apart", 30ms, 0ms},
+        {"a little after a step: earlier", 3ms, -3ms},
+        {"a little before a step: later", 7ms, 3ms},
+        {"half a step: earlier", 5ms, -5ms},
+        {"behind the other", -3ms, 3ms},
+        {"far behind", -27ms, -3ms},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(InStepWith(start + c.ahead, start, 10ms), start + c.ahead + c.moved);
+    }
+    EXPECT_EQ(InStepWith(start + 1234567ns, start, 10ms), start);
+}
+
 // Runs the event loop until the timer has fired `events` times (or ten seconds have passed).
 void RunUntil(const int& fired, int events) {
     const auto giveUp = TTimerClock::now() + 10s;
@@ -212,6 +234,32 @@ TEST(Timer, ASwitchInsideTheHandlerHasTheLastWord) {
     // A second event that came late on a busy machine may bring the third in the same pass.
     ASSERT_GE(fired, 2);
     EXPECT_GE(secondAt - switchedOn, 20ms);
+}
+
+// The drawing timer kept in step with the ticks, as the window keeps them: once it has fired,
+// its next deadline is a whole number of 10 ms from the tick timer's, so every 60 ms the two
+// wake the program once. The first event still waits a whole interval.
+TEST(Timer, KeptInStepItFallsDueWithTheOther) {
+    TTimer ticks;
+    ticks.SetInterval(20);
+    ticks.SetEnabled(true);
+    std::this_thread::sleep_for(7ms);  // the frames start out of step
+    TTimer frames;
+    frames.SetInterval(30);
+    frames.KeepInStepWith(ticks);
+    int fired = 0;
+    TimePoint firstAt;
+    std::vector<std::chrono::nanoseconds> offsets;
+    frames.OnTimer = [&] {
+        if (++fired == 1) firstAt = TTimerClock::now();
+        offsets.push_back((frames.Due() - ticks.Due()) % 10ms);
+    };
+    const TimePoint switchedOn = TTimerClock::now();
+    frames.SetEnabled(true);
+    RunUntil(fired, 4);
+    ASSERT_GE(fired, 4);
+    EXPECT_GE(firstAt - switchedOn, 30ms);
+    for (const std::chrono::nanoseconds offset : offsets) EXPECT_EQ(offset, 0ns);
 }
 
 }  // namespace
