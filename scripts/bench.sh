@@ -112,6 +112,9 @@ for system in "${systems[@]}"; do
   if [ "$system" = x11 ]; then
     each "$system" floor.put cpu_ms_per_second | row "wake-and-put floor: CPU, ms per second" "-"
   fi
+  each "$system" game.play wake_ups_per_second | row "play: wake-ups per second, every thread" "-"
+  each "$system" naive wake_ups_per_second | row "naive reference: wake-ups per second" "-"
+  each "$system" floor.wake wake_ups_per_second | row "wake-only floor: wake-ups per second" "-"
   for state in paused help report minimised; do
     each "$system" "game.$state" frame_events_per_second | row "$state: drawing timer events per second" "0"
     each "$system" "game.$state" mallocs_per_second | row "$state: malloc calls per second" "-"
