@@ -12,11 +12,13 @@
 
 namespace {
 
+#ifdef __SSE2__
 // Rows at least this long go out with streaming stores, which write the target without first
 // fetching its old contents into the cache: a copy of whole rows of the field takes a third to
 // two fifths less time. Shorter rows, such as the changed parts of a frame of play, copy faster
 // through the cache, up to twice as fast (frame_bench's BM_CopyIntoColdPicture).
 constexpr int StreamedRowPixels = 512;
+#endif
 
 // The target is read next by the window system, not by us.
 void CopyRow(const QRgb* from, QRgb* to, int pixels) {
