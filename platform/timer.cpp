@@ -19,7 +19,7 @@ TTimerClock::time_point NextBeat(TTimerClock::time_point due, TTimerClock::time_
 
 TTimerClock::time_point InStepWith(TTimerClock::time_point due, TTimerClock::time_point otherDue,
                                    TTimerClock::duration step) {
-    auto ahead = (due - otherDue) % step;  // the sign of the difference
+    auto ahead = (due - otherDue) % step;  // with the sign of the difference
     if (ahead < TTimerClock::duration::zero()) ahead += step;
     return ahead * 2 <= step ? due - ahead : due + (step - ahead);
 }
