@@ -28,6 +28,10 @@ public:
     // program ends with it when the application goes (see EndProgram in platform/system.h).
     int Run();
 
+    // The status the program ends with, where the program's own end, after the event loop or
+    // without it, decides one of its own.
+    void SetExitStatus(int status) { status_ = status; }
+
     // Ends the event loop once the running event handler has returned; the program then ends with
     // `status`. On a web page, whose loop never returns, the page shows the end at once.
     static void Terminate(int status = 0);

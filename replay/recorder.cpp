@@ -25,11 +25,15 @@ void TRecorder::Write(TReplayItem& item) {
         writer_.Flush();
         lastFlush_ = item.time;
     }
-    if (writer_.Failed() && !warned_) {
-        warned_ = true;
-        std::fprintf(stderr, "circle-shooter: %s: the recording stops: %s; the game goes on\n",
-                     writer_.Path().c_str(), writer_.Problem().c_str());
-    }
+    SayIfFailed();
+}
+
+// Once, whichever write failed first: the last one too, at the end.
+void TRecorder::SayIfFailed() {
+    if (!writer_.Failed() || warned_) return;
+    warned_ = true;
+    std::fprintf(stderr, "circle-shooter: %s: the recording stops: %s%s\n", writer_.Path().c_str(),
+                 writer_.Problem().c_str(), ending_ ? "" : "; the game goes on");
 }
 
 void TRecorder::Event(TItemKind kind) {
@@ -51,12 +55,16 @@ void TRecorder::Taken(const TInput& input) {
 void TRecorder::Flush() {
     writer_.Flush();
     lastFlush_ = clock_();
+    SayIfFailed();
 }
 
-void TRecorder::End() {
+bool TRecorder::End() {
     SetInputRecorder(nullptr);
+    ending_ = true;
     Event(TItemKind::End);
     writer_.Close();
+    SayIfFailed();
+    return !writer_.Failed();
 }
 
 std::int32_t TRecorder::Next(std::int32_t n) {

@@ -41,7 +41,9 @@ public:
     // owns a clock, so that they reach the file while no more come (the game paused).
     void Flush();
     // The program ends normally: the last item, and the file is closed; no input is heard after.
-    void End();
+    // Returns false where the file lacks some of the session, a write having failed (which is
+    // said once, on standard error, when it fails).
+    bool End();
 
     // TInputRecorder: an event or the start of a tick as an item of its kind (its time is set
     // here); after a tick, the check when one is due.
@@ -67,6 +69,7 @@ public:
 private:
     void Event(TItemKind kind);
     void Write(TReplayItem& item);
+    void SayIfFailed();
 
     TReplayWriter& writer_;
     TWindowServices* window_ = nullptr;
@@ -78,6 +81,7 @@ private:
     bool seeded_ = false;
     bool timerOn_ = true;  // the window's simulation timer runs from the start
     bool warned_ = false;
+    bool ending_ = false;
     std::uint64_t items_ = 0;
     std::uint64_t ticks_ = 0;
     std::uint64_t lastFlush_ = 0;

@@ -22,28 +22,16 @@ std::optional<std::string> TReplayWriter::Create(const std::string& path, bool o
     path_ = path;
     header_ = header;
     if (!HeaderFits(header)) return std::string("the recording's header does not fit its format");
-    if (auto problem = CreateToWrite(path, overwrite, file_)) return problem;
-    // Unbuffered: each block goes to the system in one write, whole, as soon as it is closed.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-    std::uint8_t preamble[ReplayPreambleSize];
-    std::memcpy(preamble, ReplayMagic, sizeof ReplayMagic);
-    preamble[8] = static_cast<std::uint8_t>(ReplayFormatVersion & 0xFF);
-    preamble[9] = static_cast<std::uint8_t>(ReplayFormatVersion >> 8);
-    std::uint8_t payload[MaxHeaderSize];
-    TByteSink sink{payload};
+    // The preamble and the header block, the file's first bytes, in one piece.
+    std::uint8_t start[ReplayPreambleSize + BlockHeadSize + MaxHeaderSize + BlockCheckSize];
+    std::memcpy(start, ReplayMagic, sizeof ReplayMagic);
+    start[8] = static_cast<std::uint8_t>(ReplayFormatVersion & 0xFF);
+    start[9] = static_cast<std::uint8_t>(ReplayFormatVersion >> 8);
+    TByteSink sink{block_.data() + BlockHeadSize};
     EncodeHeader(header, sink);  // it fits, as checked above
-    if (std::fwrite(preamble, 1, sizeof preamble, file_) != sizeof preamble) {
-        failed_ = true;
-        problem_ = SystemError(errno);
-    } else {
-        WriteBlock(TBlockKind::Header, payload, sink.size);
-    }
-    if (failed_) {
-        std::fclose(file_);
-        file_ = nullptr;
-        return problem_;
-    }
-    return std::nullopt;
+    const std::size_t headerBlock = CloseBlock(TBlockKind::Header, sink.size);
+    std::memcpy(start + ReplayPreambleSize, block_.data(), headerBlock);
+    return CreateToWrite(path, overwrite, {start, ReplayPreambleSize + headerBlock}, file_);
 }
 
 void TReplayWriter::Add(const TReplayItem& item) {
@@ -57,7 +45,7 @@ void TReplayWriter::Add(const TReplayItem& item) {
 
 void TReplayWriter::Flush() {
     if (file_ == nullptr || failed_ || payloadSize_ == 0) return;
-    WriteBlock(TBlockKind::Items, block_.data() + BlockHeadSize, payloadSize_);
+    WriteBlock(payloadSize_);
     payloadSize_ = 0;
 }
 
@@ -71,18 +59,22 @@ void TReplayWriter::Close() {
     file_ = nullptr;
 }
 
-// The block is put together in block_ around its payload and goes out in one write.
-void TReplayWriter::WriteBlock(TBlockKind kind, const std::uint8_t* payload, std::size_t size) {
+// The block's head and check around the payload in block_; returns the block's whole size.
+std::size_t TReplayWriter::CloseBlock(TBlockKind kind, std::size_t size) {
     std::uint8_t* const start = block_.data();
-    if (payload != start + BlockHeadSize) std::memmove(start + BlockHeadSize, payload, size);
     TByteSink head{start};
     head.Byte(static_cast<std::uint8_t>(kind));
     head.Fixed32(static_cast<std::uint32_t>(size));
     head.Fixed32(Crc32(0, start, BlockHeadFieldsSize));
     TByteSink check{start + BlockHeadSize + size};
     check.Fixed32(Crc32(0, start, BlockHeadSize + size));
-    const std::size_t total = BlockHeadSize + size + BlockCheckSize;
-    if (std::fwrite(start, 1, total, file_) != total) {
+    return BlockHeadSize + size + BlockCheckSize;
+}
+
+// The block goes out in one write.
+void TReplayWriter::WriteBlock(std::size_t size) {
+    const std::size_t total = CloseBlock(TBlockKind::Items, size);
+    if (std::fwrite(block_.data(), 1, total, file_) != total) {
         failed_ = true;
         problem_ = SystemError(errno);
     }

@@ -18,9 +18,10 @@ public:
     TReplayWriter(const TReplayWriter&) = delete;
     TReplayWriter& operator=(const TReplayWriter&) = delete;
 
-    // Creates the file and writes its preamble and header through to the system. An existing
-    // file is kept unless `overwrite`. Returns what went wrong, in a few words, or nothing; a
-    // header that does not fit the format is refused before anything is created.
+    // Creates the file with its preamble and header, written through to the system (see
+    // CreateToWrite: an existing file is kept unless `overwrite`, and replaced only by a whole
+    // new one). Returns what went wrong, in a few words, or nothing; a header that does not fit
+    // the format is refused before anything is created.
     std::optional<std::string> Create(const std::string& path, bool overwrite,
                                       const TReplayHeader& header);
 
@@ -38,7 +39,8 @@ public:
     const TReplayHeader& Header() const { return header_; }
 
 private:
-    void WriteBlock(TBlockKind kind, const std::uint8_t* payload, std::size_t size);
+    std::size_t CloseBlock(TBlockKind kind, std::size_t size);
+    void WriteBlock(std::size_t size);
 
     std::string path_;
     TReplayHeader header_;

@@ -1,9 +1,7 @@
 // The frame log of the tests: after each frame, "items hash" on a line of its own.
 #include "window/frame_log.h"
 
-#include <cerrno>
-#include <cstring>
-
+#include "replay/recording_file.h"
 #include "window/scene.h"
 
 namespace {
@@ -24,16 +22,16 @@ TFrameLog::~TFrameLog() {
 
 std::optional<std::string> TFrameLog::Open(TForm1& form, const std::string& path,
                                            std::function<std::uint64_t()> items) {
-    log_ = std::fopen(path.c_str(), "w");
-    if (log_ == nullptr) return std::string(std::strerror(errno));
+    // As a recording's file is made, replacing what is there.
+    if (auto problem = CreateToWrite(path, true, {}, log_)) return problem;
     items_ = std::move(items);
     form.WatchFrames(*this);
     return std::nullopt;
 }
 
-// Each line goes out at once, so that the log is whole however the program ends.
+// Each line goes out at once (the file is unbuffered), so that the log is whole however the
+// program ends.
 void TFrameLog::FrameDrawn() {
     std::fprintf(log_, "%llu %016llx\n", static_cast<unsigned long long>(items_()),
                  static_cast<unsigned long long>(PictureHash(buffer->Image())));
-    std::fflush(log_);
 }

@@ -17,8 +17,9 @@ public:
     TFrameLog(const TFrameLog&) = delete;
     TFrameLog& operator=(const TFrameLog&) = delete;
 
-    // Creates the file at `path`, for the frames of `form`, each with the count `items` gives
-    // then. Returns what went wrong, or nothing.
+    // Creates the file at `path` as a recording's is made with --force (see CreateToWrite), for
+    // the frames of `form`, each with the count `items` gives then. Returns what went wrong, or
+    // nothing.
     std::optional<std::string> Open(TForm1& form, const std::string& path,
                                     std::function<std::uint64_t()> items);
 

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "platform/application.h"
+#include "replay/recording_file.h"
 #include "replay/verify.h"
 #include "window/command_line.h"
 #include "window/form1.h"
@@ -19,6 +20,25 @@ int SayProblem(const std::string& file, const std::string& problem) {
     return 1;
 }
 
+// The game in the window, its files made now; the program's exit status, 1 where a file could
+// not be made or a recording was cut short.
+int Play(TApplication& application, const TProgramOptions& options, TRecordedPlay& recorded,
+         TReplayedPlay& replayed, TFrameLog& frameLog) {
+    using TMode = TProgramOptions::TMode;
+    const bool replaying = options.mode == TMode::Replay;
+    if (!options.frameLog.empty()) {
+        auto items = [replaying, &replayed, &recorded] { return replaying ? replayed.Items() : recorded.Items(); };
+        if (auto problem = frameLog.Open(*Form1, options.frameLog, items)) return SayProblem(options.frameLog, *problem);
+    }
+    if (options.mode == TMode::Record) {
+        if (auto problem = recorded.Attach(*Form1)) return SayProblem(options.file, *problem);
+    }
+    if (replaying) replayed.Attach(*Form1);
+    const int status = application.Run();  // the window is gone when it returns
+    if (options.mode == TMode::Record && !recorded.End() && status == 0) return 1;
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,28 +51,27 @@ int main(int argc, char** argv) {
     TRecordedPlay recorded;
     TReplayedPlay replayed;
     TFrameLog frameLog;
-    // A file that cannot be written or read is said before the game starts.
+    // What keeps a file from being written or read is said before the game starts, as far as it
+    // can be told; a file is made or replaced only once the game starts.
     if (options.mode == TMode::Record) {
-        if (auto problem = recorded.Create(options.file, options.overwrite, CIRCLE_SHOOTER_VERSION)) {
+        if (auto problem = recorded.Prepare(options.file, options.overwrite, CIRCLE_SHOOTER_VERSION)) {
             return SayProblem(options.file, *problem);
         }
     }
     if (options.mode == TMode::Replay) {
         if (auto problem = replayed.Open(options.file)) return SayProblem(options.file, *problem);
     }
+    if (!options.frameLog.empty()) {
+        if (auto problem = CheckToWrite(options.frameLog, true)) return SayProblem(options.frameLog, *problem);
+    }
     SetUpGame();
     CreateBuffer();
+    // Every display and scale check is behind once the application is made.
     TApplication application(argc, argv, "circle-shooter");
     application.CreateForm(Form1);
-    if (options.mode == TMode::Record) recorded.Attach(*Form1);
-    if (options.mode == TMode::Replay) replayed.Attach(*Form1);
-    if (!options.frameLog.empty()) {
-        const bool replaying = options.mode == TMode::Replay;
-        auto items = [replaying, &replayed, &recorded] { return replaying ? replayed.Items() : recorded.Items(); };
-        if (auto problem = frameLog.Open(*Form1, options.frameLog, items)) return SayProblem(options.frameLog, *problem);
-    }
-    const int status = application.Run();  // the window is gone when it returns
-    if (options.mode == TMode::Record) recorded.End();
+    const int status = Play(application, options, recorded, replayed, frameLog);
+    // The status goes with the application on Wayland, where the program ends as it goes.
+    application.SetExitStatus(status);
     // Before the application goes: the buffer's texts hold fonts of the application.
     ReleaseBuffer();
     return status;

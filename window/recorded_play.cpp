@@ -3,6 +3,7 @@
 #include "window/recorded_play.h"
 
 #include "game/random.h"
+#include "replay/recording_file.h"
 #include "window/form1.h"
 
 TRecordedPlay::TRecordedPlay()
@@ -13,27 +14,31 @@ TRecordedPlay::TRecordedPlay()
                                                 .count());
       }) {}
 
-std::optional<std::string> TRecordedPlay::Create(const std::string& path, bool overwrite,
-                                                 const std::string& programVersion) {
-    const TReplayHeader header{.programVersion = programVersion,
-                               .seed = recorder_.StartSeed(),
-                               .tickLength = SimulationInterval,
-                               .checkInterval = CheckInterval};
-    if (auto problem = writer_.Create(path, overwrite, header)) return problem;
-    start_ = std::chrono::steady_clock::now();
+std::optional<std::string> TRecordedPlay::Prepare(const std::string& path, bool overwrite,
+                                                  const std::string& programVersion) {
+    path_ = path;
+    overwrite_ = overwrite;
+    header_ = {.programVersion = programVersion,
+               .seed = recorder_.StartSeed(),
+               .tickLength = SimulationInterval,
+               .checkInterval = CheckInterval};
+    if (auto problem = CheckToWrite(path, overwrite)) return problem;
     SetRandomSource(&recorder_);
     return std::nullopt;
 }
 
-void TRecordedPlay::Attach(TWindowServices& services) {
+std::optional<std::string> TRecordedPlay::Attach(TWindowServices& services) {
+    if (auto problem = writer_.Create(path_, overwrite_, header_)) return problem;
+    start_ = std::chrono::steady_clock::now();
     recorder_.StandBefore(services);
     flushTimer_ = std::make_unique<TTimer>();
     flushTimer_->SetInterval(static_cast<std::int32_t>(MaxBlockAge));
     flushTimer_->OnTimer = [this] { recorder_.Flush(); };
     flushTimer_->SetEnabled(true);
+    return std::nullopt;
 }
 
-void TRecordedPlay::End() {
+bool TRecordedPlay::End() {
     flushTimer_.reset();
-    recorder_.End();
+    return recorder_.End();
 }

@@ -17,18 +17,25 @@ class TRecordedPlay {
 public:
     TRecordedPlay();
 
-    // Creates the file with its header, naming the program's version, before the game is set
-    // up, and makes the recorder the rules' random source. Returns what went wrong, or nothing.
-    std::optional<std::string> Create(const std::string& path, bool overwrite,
-                                      const std::string& programVersion);
-    // Once the window exists: the input is recorded as it reaches the rules, and the recorder
-    // stands between the rules and `services`, the window's (or a test's).
-    void Attach(TWindowServices& services);
+    // Before the game is set up: says what would keep the file from being made, touching
+    // nothing (see CheckToWrite), and makes the recorder the rules' random source. Returns what
+    // went wrong, or nothing.
+    std::optional<std::string> Prepare(const std::string& path, bool overwrite,
+                                       const std::string& programVersion);
+    // Once the window exists, the game about to start: creates the file with its header, naming
+    // the program's version (an old file is replaced only now); the input is recorded as it
+    // reaches the rules, and the recorder stands between the rules and `services`, the window's
+    // (or a test's). Returns what went wrong, or nothing.
+    std::optional<std::string> Attach(TWindowServices& services);
     // The program ends, before the application does: the last item, and the file is closed.
-    void End();
+    // Returns false where a failed write cut the recording short.
+    bool End();
     std::uint64_t Items() const { return recorder_.Items(); }
 
 private:
+    std::string path_;
+    bool overwrite_ = false;
+    TReplayHeader header_;
     TReplayWriter writer_;
     std::chrono::steady_clock::time_point start_;
     TRecorder recorder_;

@@ -139,7 +139,7 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     SetRandomSource(&seeded);
     TRecordedPlay recorded;
     if (recording) {
-        ASSERT_FALSE(recorded.Create(scratch.filePath(QStringLiteral("play.csr")).toStdString(), false, "test"));
+        ASSERT_FALSE(recorded.Prepare(scratch.filePath(QStringLiteral("play.csr")).toStdString(), false, "test"));
     }
     SetUpGame();
     // A row of monsters walking in from the right: the player shoots some, the rest catch it.
@@ -158,7 +158,9 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     // The scripted player's input before each tick, in crowded waves, so that monsters die and
     // games end within the time.
     // Recording, the window's handlers and its tick are recorded on their way to the rules.
-    if (recording) recorded.Attach(services);
+    if (recording) {
+        ASSERT_FALSE(recorded.Attach(services));
+    }
     TFormControls controls(*form);
     form->Timer2.OnTimer = [&] {
         if (spawnLevel < 40) spawnLevel = 40;

@@ -34,8 +34,8 @@ TEST_F(GameWindow, ARecordingPausedEarlyHasItsItemsInTheFileWithinASecond) {
     const QTemporaryDir scratch;
     const std::string path = scratch.filePath(QStringLiteral("paused.csr")).toStdString();
     TRecordedPlay recorded;
-    ASSERT_FALSE(recorded.Create(path, false, "test"));
-    recorded.Attach(*form);
+    ASSERT_FALSE(recorded.Prepare(path, false, "test"));
+    ASSERT_FALSE(recorded.Attach(*form));
     QTest::qWait(200);
     QTest::keyClick(window, Qt::Key_P);
     ASSERT_TRUE(paused);
