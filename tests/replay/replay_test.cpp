@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <set>
+#include <thread>
 
 #include "busy_recording.h"
 #include "fakes.h"
@@ -14,6 +20,7 @@
 #include "game/game.h"
 #include "replay/crc32.h"
 #include "replay/item.h"
+#include "replay/recording_file.h"
 #include "replay_files.h"
 
 namespace {
@@ -234,22 +241,42 @@ TEST_F(ReplayTest, AFileCutOffAnywhereVerifiesUpToItsLastBlock) {
 
 // --- A write that fails during play --------------------------------------------------------
 
+// Until it goes, no file of this process may grow beyond `bytes`: a write beyond fails ("File
+// too large") instead of raising SIGXFSZ.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &before_), 0);
+        rlimit small = before_;
+        small.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*oldHandler_)(int);
+};
+
+const TReplayHeader SomeHeader{.programVersion = "test", .seed = 1, .tickLength = 20, .checkInterval = 50};
+
 // The disk fills up during play (here: the process may write no more than a few blocks): the
 // recorder says so once, though every later block fails too, the game plays its ticks to the
 // end, and the file verifies up to its last whole block.
 TEST_F(ReplayTest, AWriteThatFailsDuringPlayIsSaidOnceAndPlayGoesOn) {
     const std::string path = scratch.File("full.csr");
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead
-    rlimit small = before;
-    small.rlim_cur = 3000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     testing::internal::CaptureStderr();
-    const bool written = RecordBusyGame(path, 2000, 13);
+    bool written = false;
+    {
+        const TFileSizeLimit limit(3000);
+        written = RecordBusyGame(path, 2000, 13);
+    }
     const std::string said = testing::internal::GetCapturedStderr();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(said, "circle-shooter: " + path + ": the recording stops: File too large; the game goes on\n");
@@ -257,6 +284,166 @@ TEST_F(ReplayTest, AWriteThatFailsDuringPlayIsSaidOnceAndPlayGoesOn) {
     EXPECT_EQ(played.result.kind, TKind::EndsEarly) << played.result.problem;
     EXPECT_GT(played.ticks, 50);
     EXPECT_LE(ReadBytes(path).size(), 3000u);
+}
+
+// The items that wait in the open block meet a full disk: at the flush of every second, which says
+// so at once though no item follows it (the game stands paused), or only at the end, whose write
+// is the last. Either way it is said once, and the end tells that the recording was cut short.
+TEST_F(ReplayTest, AFailedFlushOrLastWriteIsSaidOnceAndTheEndTellsOfIt) {
+    struct TCase {
+        const char* what;
+        bool full;
+        bool flushFirst;
+        std::string saidByFlush, saidByEnd;  // after the file's name
+    };
+    const std::string stops = ": the recording stops: File too large";
+    const TCase cases[] = {
+        {"the flush fails", true, true, stops + "; the game goes on\n", ""},
+        {"the last write fails", true, false, "", stops + "\n"},
+        {"nothing fails", false, true, "", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = scratch.File(std::string(c.what) + ".csr");
+        TReplayWriter writer;
+        // Ticks alone, and no check due among them.
+        TReplayHeader header = SomeHeader;
+        header.checkInterval = MaxCheckInterval;
+        ASSERT_EQ(writer.Create(path, false, header), std::nullopt);
+        TRecorder recorder(writer, 1, [] { return std::uint64_t{0}; });
+        // A block written (the file is then longer than the lines said, whose capture the limit
+        // holds too), and a few items waiting.
+        for (int tick = 0; tick < 80; ++tick) recorder.Record({.kind = TInputKind::Tick});
+        recorder.Flush();
+        for (int tick = 0; tick < 20; ++tick) recorder.Record({.kind = TInputKind::Tick});
+        std::optional<TFileSizeLimit> limit;
+        if (c.full) limit.emplace(ReadBytes(path).size());  // no byte more
+        testing::internal::CaptureStderr();
+        if (c.flushFirst) recorder.Flush();
+        const std::string saidByFlush = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        const bool whole = recorder.End();
+        const std::string saidByEnd = testing::internal::GetCapturedStderr();
+        limit.reset();
+
+        const auto line = [&path](const std::string& said) { return said.empty() ? said : "circle-shooter: " + path + said; };
+        EXPECT_EQ(saidByFlush, line(c.saidByFlush));
+        EXPECT_EQ(saidByEnd, line(c.saidByEnd));
+        EXPECT_EQ(whole, !c.full);
+        const TPlayedBack played = PlayBack(path);
+        EXPECT_EQ(played.result.kind, c.full ? TKind::EndsEarly : TKind::Complete) << played.result.problem;
+    }
+}
+
+// --- Making the file -----------------------------------------------------------------------
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whether the open file is the one at `path`.
+bool IsAt(std::FILE* file, const std::string& path) {
+    struct stat opened {}, named {};
+    return fstat(fileno(file), &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+           opened.st_dev == named.st_dev;
+}
+
+// --force replaces an old recording with a whole new one, in one step: where the new one cannot be
+// written (no file of the process may grow beyond 8 bytes), the old one stays as it was, and
+// nothing is left beside it. Replaced, the old file is not written into (a hard link to it keeps
+// it) and the new one holds its header.
+TEST_F(ReplayTest, AnOldRecordingStaysWholeUntilItsReplacementIsWritten) {
+    const std::string path = scratch.File("old.csr");
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    ASSERT_TRUE(RecordBusyGame(path, 200, 3));
+    const std::vector<std::uint8_t> old = ReadBytes(path);
+    {
+        const TFileSizeLimit limit(8);
+        TReplayWriter writer;
+        EXPECT_EQ(writer.Create(path, true, SomeHeader), "File too large");
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"old.csr"});
+
+    std::filesystem::create_hard_link(path, scratch.File("kept.csr"));
+    TReplayWriter writer;
+    ASSERT_EQ(writer.Create(path, true, SomeHeader), std::nullopt);
+    writer.Close();
+    EXPECT_EQ(ReadBytes(scratch.File("kept.csr")), old);
+    EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"kept.csr", "old.csr"}));
+    const TPlayedBack replaced = PlayBack(path);
+    ASSERT_TRUE(replaced.headerRead) << replaced.result.problem;
+    EXPECT_EQ(replaced.ticks, 0);
+}
+
+// While a game records into a file it holds it: another with --force is refused, told that the
+// file is in use, before its game starts and when it would make the file, and the first one's
+// recording goes on at the path. Once that one has ended, the file may be replaced.
+TEST_F(ReplayTest, AFileAGameRecordsIntoIsNotTakenFromIt) {
+    const std::string path = scratch.File("held.csr");
+    TReplayWriter first;
+    ASSERT_EQ(first.Create(path, false, SomeHeader), std::nullopt);
+    EXPECT_EQ(CheckToWrite(path, true), "the file is in use by another program");
+    TReplayWriter second;
+    EXPECT_EQ(second.Create(path, true, SomeHeader), "the file is in use by another program");
+
+    first.Add({.kind = TItemKind::Tick, .time = 20});
+    first.Add({.kind = TItemKind::End, .time = 20});
+    first.Close();
+    const TPlayedBack played = PlayBack(path);
+    EXPECT_EQ(played.result.kind, TKind::Complete) << played.result.problem;
+    EXPECT_EQ(played.ticks, 1);
+    EXPECT_EQ(CheckToWrite(path, true), std::nullopt);
+    TReplayWriter third;
+    EXPECT_EQ(third.Create(path, true, SomeHeader), std::nullopt);
+}
+
+// Games that start at once, all with --force, on one file that is there or not: the one that
+// gets the file keeps it, and each other one is refused with what happened, never told that the
+// file exists, and leaves nothing behind.
+TEST_F(ReplayTest, GamesRacingForOneFileLeaveItToOne) {
+    const std::string path = scratch.File("raced.csr");
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const std::set<std::string> racesLost = {"the file is in use by another program",
+                                             "another program replaced the file meanwhile",
+                                             "another program created the file meanwhile"};
+    constexpr int Games = 6;
+    for (int round = 0; round < 1000; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 2 == 0) {
+            std::filesystem::remove(path);
+        } else {
+            WriteBytes(path, {1, 2, 3});
+        }
+        std::FILE* files[Games] = {};
+        std::optional<std::string> problems[Games];
+        std::atomic<int> ready = 0;
+        std::vector<std::thread> games;
+        for (int game = 0; game < Games; ++game) {
+            games.emplace_back([&, game] {
+                ++ready;
+                while (ready < Games) std::this_thread::yield();
+                problems[game] = CreateToWrite(path, true, {}, files[game]);
+            });
+        }
+        for (std::thread& game : games) game.join();
+        int holders = 0;
+        for (int game = 0; game < Games; ++game) {
+            if (problems[game]) {
+                EXPECT_EQ(racesLost.count(*problems[game]), 1u) << *problems[game];
+                continue;
+            }
+            ++holders;
+            EXPECT_TRUE(IsAt(files[game], path)) << "a game's file was taken from it";
+            std::fclose(files[game]);
+        }
+        EXPECT_EQ(holders, 1);
+        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"raced.csr"});
+        if (HasFailure()) break;
+    }
 }
 
 // --- Damage and files that do not fit ------------------------------------------------------
