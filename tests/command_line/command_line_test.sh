@@ -72,6 +72,8 @@ if [ ${#runner[@]} -eq 0 ]; then
   "--verify $fifo|                 |1|^\$|^circle-shooter: $fifo: cannot be read: not a regular file\$"
   "--replay $fifo|                 |1|^\$|^circle-shooter: $fifo: cannot be read: not a regular file\$"
   "--verify /dev/zero|             |1|^\$|^circle-shooter: /dev/zero: cannot be read: not a regular file\$"
+  # The tests' frame log is made as a recording's file is.
+  "--frame-log $fifo|QT_QPA_PLATFORM=offscreen  |1|^\$|^circle-shooter: $fifo: not a regular file\$"
   "--record $scratch/new.csr|QT_QPA_PLATFORM=offscreen  |$started|^\$|"
   "--replay $recorded|QT_QPA_PLATFORM=offscreen         |$started|^\$|"
   # A replay that meets damage says where and ends with status 1, as --verify does (after what
@@ -137,6 +139,52 @@ if [ ${#runner[@]} -eq 0 ]; then
   expect "--record LINK --force: the link's target is kept" holds_line "$kept" "not to be written into"
   expect "--record LINK --force: a recording in the link's place" \
     bash -c '[ -f "$1" ] && [ ! -L "$1" ] && [ "$(head -c 8 "$1")" = CSREPLAY ]' - "$link"
+
+  # So does --frame-log.
+  kept_log=$scratch/kept-log.txt log_link=$scratch/log-link.txt
+  echo "not to be written into" >"$kept_log"
+  ln -s "$kept_log" "$log_link"
+  run QT_QPA_PLATFORM=offscreen -- --record "$scratch/logged.csr" --frame-log "$log_link"
+  expect "--frame-log LINK: the link's target is kept" holds_line "$kept_log" "not to be written into"
+  expect "--frame-log LINK: a log in the link's place" bash -c '[ -f "$1" ] && [ ! -L "$1" ]' - "$log_link"
+
+  # A recording is made only once the game starts: where there is no display, or a scale setting
+  # is refused, an old file given with --force stays as it was, and no new one is made.
+  keep=$scratch/keep.csr
+  cp "$recorded" "$keep"
+  for environment in "" "QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1000"; do
+    read -ra environment <<<"$environment"
+    run "${environment[@]}" -- --record "$keep" --force
+    expect "--record OLD --force (${environment[*]:-no display}): status 1" test "$actual" = 1
+    expect "--record OLD --force (${environment[*]:-no display}): the old file kept" cmp -s "$keep" "$recorded"
+    run "${environment[@]}" -- --record "$scratch/unmade.csr"
+    expect "--record NEW (${environment[*]:-no display}): no file made" test ! -e "$scratch/unmade.csr"
+  done
+  # Once it starts, the new file takes the old one's place whole, and nothing is left beside it.
+  run QT_QPA_PLATFORM=offscreen -- --record "$keep" --force
+  expect "--record OLD --force: a new recording in its place" \
+    bash -c '[ "$(head -c 8 "$1")" = CSREPLAY ] && ! cmp -s "$1" "$2"' - "$keep" "$recorded"
+  expect "--record OLD --force: nothing left beside it" \
+    bash -c '[ -z "$(find "$1" -name "circle-shooter-*.new")" ]' - "$scratch"
+
+  # A game recording into a file holds it: another one with --force is refused, and the file stays
+  # the first one's.
+  held=$scratch/held.csr
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 30 "$game" --record "$held" 2>/dev/null &
+  first=$!
+  for ((wait = 0; wait < 100; wait++)); do
+    [ -s "$held" ] && break
+    sleep 0.05
+  done
+  inode=$(stat -c %i "$held")
+  run QT_QPA_PLATFORM=offscreen -- --record "$held" --force
+  expect "--record HELD --force: status 1" test "$actual" = 1
+  expect "--record HELD --force: said to be in use" holds_line "$scratch/err" "circle-shooter: $held: the file is in use by another program"
+  expect "--record HELD --force: the first game's file stays" test "$(stat -c %i "$held")" = "$inode"
+  kill "$first"
+  wait "$first" || true
+  run -- --verify "$held"
+  expect "--record HELD: the first game's recording verifies" test "$actual" = 0
 
   # A file name is the system's bytes, kept as they are from the command line to the file and
   # its messages, though they are not UTF-8.

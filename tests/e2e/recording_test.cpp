@@ -4,12 +4,14 @@
 // the file holds.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "game/controls.h"
 #include "replay/writer.h"
@@ -124,6 +126,50 @@ TEST(EndToEndRecording, ClosingTheWindowEndsAReplayAtOnceWhateverTheFileHolds) {
     QTest::qWait(2000);  // into the boxes
     replay.Close();
     EXPECT_EQ(replay.WaitForExit(5000), 0) << "the replay went on after its window was closed";
+}
+
+// A file system of 64 KiB (a tmpfs, which takes root to mount), filled but for one page, which
+// holds the recording's header and its first items: a burst of mouse moves in the paused game, and
+// the window closed within the second, leave a block that cannot be written. The game says so in
+// one line and ends with status 1.
+TEST(EndToEndRecording, AWriteThatFailsOnAFullFileSystemIsSaidOnceAndTheStatusIsOne) {
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess mount;
+    mount.setProcessChannelMode(QProcess::MergedChannels);
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (it takes root): " << mount.readAll().trimmed().toStdString();
+    }
+    const std::unique_ptr<const QString, void (*)(const QString*)> unmount(
+        &folder, [](const QString* at) { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), *at}); });
+    {
+        QFile filler(folder + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, '\0');
+        while (filler.write(page) == page.size()) {
+        }
+        ASSERT_TRUE(filler.resize(filler.size() - page.size()));
+    }
+    const QString recording = folder + QStringLiteral("/game.csr");
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    TGame game(server, QStringLiteral("en_US.UTF-8"), {QStringLiteral("--record"), recording});
+    ASSERT_TRUE(game.WaitForWindow(QStringLiteral("Circle Shooter"))) << game.ErrorOutput().toStdString();
+    game.Focus();
+    QStringList moves{QStringLiteral("key p")};
+    for (int move = 0; move < 1500; ++move) {
+        moves << QStringLiteral("mousemove %1 %2").arg(100 + move % 400).arg(100 + move % 200);
+    }
+    game.Xdotool(moves);
+    game.Close();
+    EXPECT_EQ(game.WaitForExit(), 1);
+    const QString said = game.ErrorOutput();
+    EXPECT_EQ(said.count(QStringLiteral("circle-shooter: %1: the recording stops: No space left on device").arg(recording)), 1)
+        << said.toStdString();
 }
 
 }  // namespace
