@@ -13,7 +13,7 @@ for ((round = 1; round <= rounds; round++)); do
   file=$scratch/killed-$round.csr
   QT_QPA_PLATFORM=offscreen "$game" --record "$file" 2>/dev/null &
   pid=$!
-  # The file exists, with its header, before the game starts; from then on any moment counts.
+  # The file is made, with its header, as the game starts; from then on any moment counts.
   for ((wait = 0; wait < 100; wait++)); do
     [ -s "$file" ] && break
     sleep 0.05

@@ -52,4 +52,25 @@ TEST_F(GameWindow, ARecordingPausedEarlyHasItsItemsInTheFileWithinASecond) {
     EXPECT_EQ(items.back().key, KeyP);
 }
 
+// While a game records into a file it holds it: another one given --force is told that the file
+// is in use, before its game starts and as it starts, and the first one's recording goes on in
+// the file to its end. Each system holds the file its own way.
+TEST_F(GameWindow, ARecordingGameKeepsItsFileFromAnotherWithForce) {
+    const QTemporaryDir scratch;
+    const std::string path = scratch.filePath(QStringLiteral("held.csr")).toStdString();
+    TRecordedPlay first;
+    ASSERT_FALSE(first.Prepare(path, false, "test"));
+    ASSERT_FALSE(first.Attach(*form));
+    TRecordedPlay second;
+    EXPECT_EQ(second.Prepare(path, true, "test"), "the file is in use by another program");
+    EXPECT_EQ(second.Attach(*form), "the file is in use by another program");
+    QTest::qWait(100);
+    EXPECT_TRUE(first.End());
+    SetWindowServices(form.get());
+
+    const std::vector<TReplayItem> items = ItemsIn(path);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().kind, TItemKind::End);
+}
+
 }  // namespace
