@@ -4,17 +4,16 @@
 // the file holds.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 #include "game/controls.h"
 #include "replay/writer.h"
+#include "small_file_system.h"
 #include "x_session.h"
 
 namespace {
@@ -128,33 +127,14 @@ TEST(EndToEndRecording, ClosingTheWindowEndsAReplayAtOnceWhateverTheFileHolds) {
     EXPECT_EQ(replay.WaitForExit(5000), 0) << "the replay went on after its window was closed";
 }
 
-// A file system of 64 KiB (a tmpfs, which takes root to mount), filled but for one page, which
-// holds the recording's header and its first items: a burst of mouse moves in the paused game, and
-// the window closed within the second, leave a block that cannot be written. The game says so in
-// one line and ends with status 1.
+// A file system of 64 KiB, filled but for one page, which holds the recording's header and its
+// first items: a burst of mouse moves in the paused game, and the window closed within the second,
+// leave a block that cannot be written. The game says so in one line and ends with status 1.
 TEST(EndToEndRecording, AWriteThatFailsOnAFullFileSystemIsSaidOnceAndTheStatusIsOne) {
-    const QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString folder = scratch.filePath(QStringLiteral("small"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QProcess mount;
-    mount.setProcessChannelMode(QProcess::MergedChannels);
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder});
-    if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
-        GTEST_SKIP() << "no tmpfs can be mounted here (it takes root): " << mount.readAll().trimmed().toStdString();
-    }
-    const std::unique_ptr<const QString, void (*)(const QString*)> unmount(
-        &folder, [](const QString* at) { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), *at}); });
-    {
-        QFile filler(folder + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray page(4096, '\0');
-        while (filler.write(page) == page.size()) {
-        }
-        ASSERT_TRUE(filler.resize(filler.size() - page.size()));
-    }
-    const QString recording = folder + QStringLiteral("/game.csr");
+    const TSmallFileSystem small;
+    if (!small.Problem().isEmpty()) GTEST_SKIP() << small.Problem().toStdString();
+    ASSERT_TRUE(small.FillBut(4096));
+    const QString recording = small.File(QStringLiteral("game.csr"));
     const TXServer server;
     ASSERT_TRUE(server.Running());
     TGame game(server, QStringLiteral("en_US.UTF-8"), {QStringLiteral("--record"), recording});

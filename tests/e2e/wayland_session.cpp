@@ -165,11 +165,12 @@ QImage TCompositor::Screenshot(const QRect& area) const {
     return QImage(path);
 }
 
-TWaylandGame::TWaylandGame(TCompositor& compositor, TWaves waves) : compositor_(compositor) {
+TWaylandGame::TWaylandGame(TCompositor& compositor, TWaves waves, const QStringList& arguments)
+    : compositor_(compositor) {
     process_.setProcessEnvironment(WithWaves(compositor.ClientEnvironment(), waves));
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(scratch_.filePath(QStringLiteral("stderr")));
-    process_.start(QStringLiteral(GAME_BINARY), QStringList());
+    process_.start(QStringLiteral(GAME_BINARY), arguments);
 }
 
 TWaylandGame::~TWaylandGame() {

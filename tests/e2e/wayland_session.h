@@ -77,10 +77,10 @@ struct TWaylandWindow {
 };
 
 // The game's process on the compositor, playing `waves`, with its main window once shown and its
-// boxes.
+// boxes; `arguments` go on its command line.
 class TWaylandGame {
 public:
-    explicit TWaylandGame(TCompositor& compositor, TWaves waves = TWaves::Random);
+    explicit TWaylandGame(TCompositor& compositor, TWaves waves = TWaves::Random, const QStringList& arguments = {});
     ~TWaylandGame();
     TWaylandGame(const TWaylandGame&) = delete;
     TWaylandGame& operator=(const TWaylandGame&) = delete;

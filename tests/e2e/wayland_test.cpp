@@ -1,15 +1,17 @@
 // The built game natively on Wayland, in a headless compositor: the window and its first
 // picture, a shot, walking, the pause keys, keys held through Qt's own repeats, the help box,
 // the keyboard going to another program, Qt's own title bar and minimising there, the report's
-// answers, closing, and a screen of double density.
+// answers, closing, a screen of double density, and the status of a recording that cannot be made.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <string>
 
 #include "mixed_blocks.h"
 #include "screen.h"
+#include "small_file_system.h"
 #include "wayland_session.h"
 
 namespace {
@@ -341,6 +343,23 @@ TEST(WaylandScale, AtScale2TheFrameIsCrispAt1200By800) {
     EXPECT_EQ(at(479, 40), black);
     EXPECT_EQ(at(480, 40), white);
     EXPECT_GT(MixedBlocks(screen, QRect(540, 480, 120, 120)), 10) << "a 600 × 400 picture made larger";
+}
+
+// A recording whose file cannot be written as the game starts (its file system is full) is said
+// in one line, nothing is left of it, and the program ends with status 1, also here, where it
+// ends as the application goes.
+TEST(WaylandRecording, AFileThatCannotBeWrittenAsTheGameStartsEndsItWithStatus1) {
+    const TSmallFileSystem small;
+    if (!small.Problem().isEmpty()) GTEST_SKIP() << small.Problem().toStdString();
+    ASSERT_TRUE(small.FillBut(0));
+    TCompositor compositor;
+    ASSERT_TRUE(compositor.Running()) << "no headless compositor with a keyboard and a pointer";
+    const QString recording = small.File(QStringLiteral("game.csr"));
+    TWaylandGame game(compositor, TWaves::Random, {QStringLiteral("--record"), recording});
+    EXPECT_EQ(game.WaitForExit(), 1) << game.ErrorOutput().toStdString();
+    EXPECT_EQ(game.ErrorOutput().count(QStringLiteral("circle-shooter: %1: No space left on device\n").arg(recording)), 1)
+        << game.ErrorOutput().toStdString();
+    EXPECT_FALSE(QFile::exists(recording));
 }
 
 }  // namespace
