@@ -313,7 +313,10 @@ TEST_F(ReplayTest, AFailedFlushOrLastWriteIsSaidOnceAndTheEndTellsOfIt) {
         TRecorder recorder(writer, 1, [] { return std::uint64_t{0}; });
         // A block written (the file is then longer than the lines said, whose capture the limit
         // holds too), and a few items waiting.
-        for (int tick = 0; tick < 80; ++tick) recorder.Record({.kind = TInputKind::Tick});
+        for (int tick = 0; tick < 80; ++tick) {
+            recorder.Record({.kind = TInputKind::Tick});
+            for (int move = 0; move < 5; ++move) recorder.Record({.kind = TInputKind::MouseMove, .x = 300 + tick, .y = 200 + move});
+        }
         recorder.Flush();
         for (int tick = 0; tick < 20; ++tick) recorder.Record({.kind = TInputKind::Tick});
         std::optional<TFileSizeLimit> limit;
