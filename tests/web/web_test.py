@@ -1,4 +1,4 @@
-"""The game's page played in headless Chromium: the picture, walking, the mouse, the pause, both
+"""The game's page played in a browser: the picture, walking, the mouse, the pause, both
 boxes and the keys after them, the report's Yes and No with the page's end, a hidden tab, the
 languages of the browser and a screen of double density."""
 import os
@@ -6,7 +6,6 @@ import time
 import unittest
 import urllib.request
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from game_page import GamePage, Site
@@ -85,7 +84,7 @@ class PageTest(unittest.TestCase):
     def copied_box(self):
         """The open box as text, copied with Ctrl+C as on the desktop."""
         before = len(self.page.script('return window.copiedTexts'))
-        ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys('c').key_up(Keys.CONTROL).perform()
+        self.page.press('c', control=True)
         deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
             texts = self.page.script('return window.copiedTexts')
@@ -93,6 +92,10 @@ class PageTest(unittest.TestCase):
                 return texts[-1]
             time.sleep(0.05)
         self.fail('Ctrl+C copied nothing from the box')
+
+    def ended(self):
+        """The page shows the end of the game: its button for a new one."""
+        return self.page.script("return document.getElementById('again').checkVisibility()")
 
     def caught(self):
         """Stands still until a monster catches the player and the report opens."""
@@ -145,11 +148,7 @@ class PlayTest(PageTest):
         self.assertEqual(self.page.console(), [])
 
     def test_a_hidden_tab_pauses_the_game(self):
-        driver = self.page.driver
-        game = driver.current_window_handle
-        driver.switch_to.new_window('tab')
-        time.sleep(0.5)
-        driver.switch_to.window(game)
+        self.page.hide_tab(0.5)
         self.wait_for(paused, 'the pause after the tab was hidden')
         self.page.press('p')
         self.wait_for(lambda field: not paused(field), 'P reaching the game after the tab came back')
@@ -172,19 +171,18 @@ class ReportTest(PageTest):
         page.press('p')
         self.caught()
         page.press('n')
-        ended = page.script("return document.getElementById('again')")
-        self.wait_for(lambda field: not box_open(field) and ended.is_displayed(), 'the end after N')
+        self.wait_for(lambda field: not box_open(field) and self.ended(), 'the end after N')
         self.assertEqual(page.script("return document.getElementById('keys').textContent"),
                          'The game is over.')
-        self.assertEqual(ended.text, 'New game')
+        self.assertEqual(page.script("return document.getElementById('again').textContent"), 'New game')
         last = page.field()
         page.press('p')
         time.sleep(1.0)
         self.assertEqual(page.field().rgba, last.rgba, 'the game went on after its end')
         self.assertEqual(page.console(), [])
-        ended.click()  # a new page with a new game
+        page.click_on('again')  # a new page with a new game
         self.wait_for(lambda field: rounds(field) == 12 and not box_open(field), 'a new game on a new page')
-        self.assertFalse(page.script("return document.getElementById('again').checkVisibility()"))
+        self.assertFalse(self.ended())
 
 
 class RussianTest(PageTest):
