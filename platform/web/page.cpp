@@ -79,6 +79,11 @@ protected:
             if (event->type() == QEvent::Show) ActivateLater(widget);
             if (event->type() == QEvent::Hide) ActivateLater(MainWindow());
         }
+        // A click beside an open box activates the window under it, which the box keeps from
+        // every key; a desktop leaves the keyboard with the box.
+        if (event->type() == QEvent::WindowActivate && widget == MainWindow()) {
+            ActivateLater(QApplication::activeModalWidget());
+        }
         return false;
     }
 

@@ -5,8 +5,9 @@
 class QApplication;
 
 // From now on the main window's caption is the page's title; the main window takes the keyboard
-// back whenever a box closes, as a desktop gives it back to the window the box came from; and
-// the tab hidden is the main window minimised, shown again the state it had before.
+// back whenever a box closes, as a desktop gives it back to the window the box came from, and an
+// open box keeps it after a click beside it; and the tab hidden is the main window minimised,
+// shown again the state it had before.
 void FitToPage(QApplication& application);
 
 // The game is over: no timer and no input reaches the program any more, the last picture stays,

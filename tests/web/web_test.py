@@ -147,6 +147,14 @@ class PlayTest(PageTest):
         self.wait_for(lambda field: not paused(field), 'P reaching the game after the help box')
         self.assertEqual(self.page.console(), [])
 
+    def test_a_click_beside_the_help_box_leaves_it_the_keyboard(self):
+        for key in (Keys.ENTER, Keys.ESCAPE):
+            self.page.press(Keys.F1)
+            self.wait_for(box_open, 'the help box after F1')
+            self.page.click(40, 360)  # on the field, beside the box
+            self.page.press(key)
+            self.wait_for(lambda field: not box_open(field), 'the help box closed by a key after a click')
+
     def test_a_hidden_tab_pauses_the_game(self):
         self.page.hide_tab(0.5)
         self.wait_for(paused, 'the pause after the tab was hidden')
@@ -183,6 +191,13 @@ class ReportTest(PageTest):
         page.click_on('again')  # a new page with a new game
         self.wait_for(lambda field: rounds(field) == 12 and not box_open(field), 'a new game on a new page')
         self.assertFalse(self.ended())
+
+
+    def test_a_click_beside_the_report_leaves_it_the_keyboard(self):
+        self.caught()
+        self.page.click(40, 360)  # on the field, beside the box
+        self.page.press('y')
+        self.wait_for(lambda field: not box_open(field) and rounds(field) == 12, 'a new game after Y')
 
 
 class RussianTest(PageTest):
