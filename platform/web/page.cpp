@@ -1,9 +1,10 @@
-// The page the game runs in: its title, its keyboard after a box, its hidden tab and the end.
+// The page the game runs in: its title, its icon, its keyboard after a box, its hidden tab and the end.
 #include "platform/web/page.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QIcon>
 #include <QWidget>
 #include <QWindow>
 #include <emscripten/html5.h>
@@ -109,6 +110,9 @@ EM_BOOL VisibilityChanged(int /*eventType*/, const EmscriptenVisibilityChangeEve
 }  // namespace
 
 void FitToPage(QApplication& application) {
+    QIcon icon(QStringLiteral(":/icon/circle-shooter-16.png"));
+    icon.addFile(QStringLiteral(":/icon/circle-shooter-32.png"));
+    application.setWindowIcon(icon);
     pageWatch = new TPageWatch;
     pageWatch->setParent(&application);
     application.installEventFilter(pageWatch);

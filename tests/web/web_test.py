@@ -23,6 +23,7 @@ LATE_CATCH = '54865'
 
 WHITE, BLACK, YELLOW = (255, 255, 255), (0, 0, 0), (255, 255, 0)
 BOX_FACE = (239, 239, 239)  # the face of Qt's boxes, over the middle of the field
+TITLE_BAR = (48, 140, 198)  # the face of their title bars
 
 
 def yellow(pixel):
@@ -48,6 +49,13 @@ def box_open(field):
     """A box over the middle of the field: thousands of pixels of its face, a grey the field never
     shows."""
     return field.count(200, 120, 200, 160, lambda pixel: pixel == BOX_FACE) >= 2000
+
+
+def title_bar_icon(field):
+    """The square at the left end of the open box's title bar, where its window's icon is."""
+    rows = [y for y in range(0, 400) if field.count(0, y, 600, 1, lambda pixel: pixel == TITLE_BAR) >= 100]
+    left = min(x for x in range(600) if field.pixel(x, rows[0]) == TITLE_BAR)
+    return [field.pixel(x, y) for y in rows for x in range(left, left + len(rows))]
 
 
 def player_x(field):
@@ -139,7 +147,11 @@ class PlayTest(PageTest):
 
     def test_help_box_keeps_the_pause_and_the_keys_work_after_it(self):
         self.page.press(Keys.F1)
-        self.wait_for(box_open, 'the help box after F1')
+        icon = title_bar_icon(self.wait_for(box_open, 'the help box after F1'))
+        # The game's icon has a red monster; Qt's logo, which stands where a window has none, is green.
+        self.assertTrue(any(pixel[0] > 150 and max(pixel[1:]) < 90 for pixel in icon), 'no game icon')
+        self.assertFalse(any(pixel[1] > pixel[0] + 60 and pixel[1] > pixel[2] + 40 for pixel in icon),
+                         "Qt's logo in the title bar")
         self.assertIn('WASD', self.copied_box())
         self.page.press(Keys.ENTER)
         self.wait_for(lambda field: paused(field) and not box_open(field), 'the pause after the help box')
