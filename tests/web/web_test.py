@@ -1,14 +1,16 @@
 """The game's page played in a browser: the picture, walking, the mouse, the pause, both
 boxes and the keys after them, the report's Yes and No with the page's end, a hidden tab, the
-languages of the browser and a screen of double density."""
+languages of the browser, a screen of double density, and the site installed and kept offline."""
 import os
+import shutil
+import tempfile
 import time
 import unittest
 import urllib.request
 
 from selenium.webdriver.common.keys import Keys
 
-from game_page import GamePage, Site
+from game_page import BROWSER, GamePage, Site
 
 SITE = os.environ.get('CIRCLE_SHOOTER_SITE', os.path.join(os.getcwd(), 'site'))
 # A busy machine draws slowly in the browser's software renderer.
@@ -257,6 +259,58 @@ class OtherLanguagesTest(PageTest):
         help_box = self.copied_box()
         self.assertIn('Круглые монстры', help_box)
         self.assertIn('OK', help_box)
+
+
+
+class OfflineTest(PageTest):
+    """The site as an app: installable, played again with its server gone, and a new version of
+    it taken at the next visit. The site is a copy of its own, which the test changes."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix='circle-shooter-site-')
+        shutil.copytree(SITE, cls.folder, dirs_exist_ok=True)
+        cls.site = Site(cls.folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def visit_again(self):
+        self.page.open(self.site)
+        self.wait_for(shown, 'the first picture at the next visit')
+
+    def keys_line(self):
+        return self.page.script("return document.getElementById('keys').textContent")
+
+    @unittest.skipUnless(BROWSER == 'chromium', "asks Chromium's DevTools protocol")
+    def test_installable(self):
+        self.assertEqual(self.page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
+                         {'installabilityErrors': []})
+
+    def test_plays_offline_and_takes_a_new_version_at_the_next_visit(self):
+        page = self.page
+        deadline = time.monotonic() + PATIENCE
+        while not page.script('return navigator.serviceWorker.controller !== null'):
+            if time.monotonic() > deadline:
+                self.fail('no worker keeps the site')
+            time.sleep(0.1)
+        port = self.site.server.server_port
+        self.site.close()
+        self.visit_again()
+        page.press('p')
+        self.wait_for(paused, 'P pausing the game played offline')
+
+        index = os.path.join(self.folder, 'index.html')
+        with open(index, encoding='utf-8') as page_file:
+            text = page_file.read()
+        with open(index, 'w', encoding='utf-8') as page_file:
+            page_file.write(text.replace('F1: help', 'F1: help, anew'))
+        type(self).site = Site(self.folder, port)  # the same origin, as the player's host
+        self.visit_again()
+        self.assertIn('F1: help, anew', self.keys_line())
+        self.assertEqual(page.console(), [])
 
 
 if __name__ == '__main__':
