@@ -1,4 +1,4 @@
-// The page the game runs in: its title, its icon, its keyboard after a box, its hidden tab and the end.
+// The page the game runs in: its title, icon, keyboard after a box, hidden tab and the end.
 #include "platform/web/page.h"
 
 #include <QApplication>
