@@ -5,10 +5,11 @@ import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
-// A free display, which Xvfb chooses itself and writes to the pipe of its third descriptor.
+// A free display, which Xvfb chooses itself and writes to the pipe of its third descriptor; what
+// it says of the displays it tried first, taken already, is left unheard.
 function startDisplay() {
   const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                       {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+                       {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
   return new Promise((resolve, reject) => {
     let text = '';
     server.stdio[3].on('data', data => {
