@@ -206,7 +206,6 @@ class ReportTest(PageTest):
         self.wait_for(lambda field: rounds(field) == 12 and not box_open(field), 'a new game on a new page')
         self.assertFalse(self.ended())
 
-
     def test_a_click_beside_the_report_leaves_it_the_keyboard(self):
         self.caught()
         self.page.click(40, 360)  # on the field, beside the box
@@ -259,7 +258,6 @@ class OtherLanguagesTest(PageTest):
         help_box = self.copied_box()
         self.assertIn('Круглые монстры', help_box)
         self.assertIn('OK', help_box)
-
 
 
 class OfflineTest(PageTest):
