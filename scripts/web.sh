@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game as a web page on Debian 12: emscripten against a Qt for WebAssembly built once from
-# Debian's source into a cache, the browser suite in headless Chromium, then the site and its zip.
+# Debian's source into a cache, the browser suite in headless Chromium and in Firefox ESR, then the
+# site and its zip.
 #   scripts/web.sh               everything; Qt is built the first time only
 #   scripts/web.sh --if-cached   the same, or one line saying why not when Qt is not cached yet
 #   scripts/web.sh --serve [PORT]  serves the site built last on 127.0.0.1 (port 8000 by default)
@@ -31,8 +32,16 @@ fi
 
 install_packages() {
   install_missing emscripten binaryen nodejs chromium chromium-driver python3-selenium \
-    python3-fonttools dpkg-dev cmake ninja-build zip qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
-    qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-comic-neue
+    firefox-esr xvfb librsvg2-bin python3-fonttools dpkg-dev cmake ninja-build zip qt6-base-dev \
+    qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-dejavu-core \
+    fonts-comic-neue
+  # Debian's nodejs comes without npm; a Node.js from elsewhere may bring its own.
+  command -v npm >/dev/null || install_missing npm
+  # Firefox's driver for the browser suite, at the versions tests/web/package-lock.json pins,
+  # installed anew whenever the pins change.
+  local suite=$repo/tests/web
+  [ "$suite/node_modules/.package-lock.json" -nt "$suite/package-lock.json" ] ||
+    (cd "$suite" && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 # Qt finds emscripten as an SDK folder whose .emscripten names the root inside it: Debian's

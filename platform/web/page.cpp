@@ -1,9 +1,10 @@
-// The page the game runs in: its title, its keyboard after a box, its hidden tab and the end.
+// The page the game runs in: its title, icon, keyboard after a box, hidden tab and the end.
 #include "platform/web/page.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QIcon>
 #include <QWidget>
 #include <QWindow>
 #include <emscripten/html5.h>
@@ -79,6 +80,11 @@ protected:
             if (event->type() == QEvent::Show) ActivateLater(widget);
             if (event->type() == QEvent::Hide) ActivateLater(MainWindow());
         }
+        // A click beside an open box activates the window under it, which the box keeps from
+        // every key; a desktop leaves the keyboard with the box.
+        if (event->type() == QEvent::WindowActivate && widget == MainWindow()) {
+            ActivateLater(QApplication::activeModalWidget());
+        }
         return false;
     }
 
@@ -104,6 +110,9 @@ EM_BOOL VisibilityChanged(int /*eventType*/, const EmscriptenVisibilityChangeEve
 }  // namespace
 
 void FitToPage(QApplication& application) {
+    QIcon icon(QStringLiteral(":/icon/circle-shooter-16.png"));
+    icon.addFile(QStringLiteral(":/icon/circle-shooter-32.png"));
+    application.setWindowIcon(icon);
     pageWatch = new TPageWatch;
     pageWatch->setParent(&application);
     application.installEventFilter(pageWatch);

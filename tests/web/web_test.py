@@ -1,15 +1,16 @@
-"""The game's page played in headless Chromium: the picture, walking, the mouse, the pause, both
+"""The game's page played in a browser: the picture, walking, the mouse, the pause, both
 boxes and the keys after them, the report's Yes and No with the page's end, a hidden tab, the
-languages of the browser and a screen of double density."""
+languages of the browser, a screen of double density, and the site installed and kept offline."""
 import os
+import shutil
+import tempfile
 import time
 import unittest
 import urllib.request
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from game_page import GamePage, Site
+from game_page import BROWSER, GamePage, Site
 
 SITE = os.environ.get('CIRCLE_SHOOTER_SITE', os.path.join(os.getcwd(), 'site'))
 # A busy machine draws slowly in the browser's software renderer.
@@ -24,6 +25,7 @@ LATE_CATCH = '54865'
 
 WHITE, BLACK, YELLOW = (255, 255, 255), (0, 0, 0), (255, 255, 0)
 BOX_FACE = (239, 239, 239)  # the face of Qt's boxes, over the middle of the field
+TITLE_BAR = (48, 140, 198)  # the face of their title bars
 
 
 def yellow(pixel):
@@ -49,6 +51,13 @@ def box_open(field):
     """A box over the middle of the field: thousands of pixels of its face, a grey the field never
     shows."""
     return field.count(200, 120, 200, 160, lambda pixel: pixel == BOX_FACE) >= 2000
+
+
+def title_bar_icon(field):
+    """The square at the left end of the open box's title bar, where its window's icon is."""
+    rows = [y for y in range(0, 400) if field.count(0, y, 600, 1, lambda pixel: pixel == TITLE_BAR) >= 100]
+    left = min(x for x in range(600) if field.pixel(x, rows[0]) == TITLE_BAR)
+    return [field.pixel(x, y) for y in rows for x in range(left, left + len(rows))]
 
 
 def player_x(field):
@@ -85,7 +94,7 @@ class PageTest(unittest.TestCase):
     def copied_box(self):
         """The open box as text, copied with Ctrl+C as on the desktop."""
         before = len(self.page.script('return window.copiedTexts'))
-        ActionChains(self.page.driver).key_down(Keys.CONTROL).send_keys('c').key_up(Keys.CONTROL).perform()
+        self.page.press('c', control=True)
         deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
             texts = self.page.script('return window.copiedTexts')
@@ -93,6 +102,10 @@ class PageTest(unittest.TestCase):
                 return texts[-1]
             time.sleep(0.05)
         self.fail('Ctrl+C copied nothing from the box')
+
+    def ended(self):
+        """The page shows the end of the game: its button for a new one."""
+        return self.page.script("return document.getElementById('again').checkVisibility()")
 
     def caught(self):
         """Stands still until a monster catches the player and the report opens."""
@@ -136,7 +149,11 @@ class PlayTest(PageTest):
 
     def test_help_box_keeps_the_pause_and_the_keys_work_after_it(self):
         self.page.press(Keys.F1)
-        self.wait_for(box_open, 'the help box after F1')
+        icon = title_bar_icon(self.wait_for(box_open, 'the help box after F1'))
+        # The game's icon has a red monster; Qt's logo, which stands where a window has none, is green.
+        self.assertTrue(any(pixel[0] > 150 and max(pixel[1:]) < 90 for pixel in icon), 'no game icon')
+        self.assertFalse(any(pixel[1] > pixel[0] + 60 and pixel[1] > pixel[2] + 40 for pixel in icon),
+                         "Qt's logo in the title bar")
         self.assertIn('WASD', self.copied_box())
         self.page.press(Keys.ENTER)
         self.wait_for(lambda field: paused(field) and not box_open(field), 'the pause after the help box')
@@ -144,12 +161,16 @@ class PlayTest(PageTest):
         self.wait_for(lambda field: not paused(field), 'P reaching the game after the help box')
         self.assertEqual(self.page.console(), [])
 
+    def test_a_click_beside_the_help_box_leaves_it_the_keyboard(self):
+        for key in (Keys.ENTER, Keys.ESCAPE):
+            self.page.press(Keys.F1)
+            self.wait_for(box_open, 'the help box after F1')
+            self.page.click(40, 360)  # on the field, beside the box
+            self.page.press(key)
+            self.wait_for(lambda field: not box_open(field), 'the help box closed by a key after a click')
+
     def test_a_hidden_tab_pauses_the_game(self):
-        driver = self.page.driver
-        game = driver.current_window_handle
-        driver.switch_to.new_window('tab')
-        time.sleep(0.5)
-        driver.switch_to.window(game)
+        self.page.hide_tab(0.5)
         self.wait_for(paused, 'the pause after the tab was hidden')
         self.page.press('p')
         self.wait_for(lambda field: not paused(field), 'P reaching the game after the tab came back')
@@ -172,19 +193,24 @@ class ReportTest(PageTest):
         page.press('p')
         self.caught()
         page.press('n')
-        ended = page.script("return document.getElementById('again')")
-        self.wait_for(lambda field: not box_open(field) and ended.is_displayed(), 'the end after N')
+        self.wait_for(lambda field: not box_open(field) and self.ended(), 'the end after N')
         self.assertEqual(page.script("return document.getElementById('keys').textContent"),
                          'The game is over.')
-        self.assertEqual(ended.text, 'New game')
+        self.assertEqual(page.script("return document.getElementById('again').textContent"), 'New game')
         last = page.field()
         page.press('p')
         time.sleep(1.0)
         self.assertEqual(page.field().rgba, last.rgba, 'the game went on after its end')
         self.assertEqual(page.console(), [])
-        ended.click()  # a new page with a new game
+        page.click_on('again')  # a new page with a new game
         self.wait_for(lambda field: rounds(field) == 12 and not box_open(field), 'a new game on a new page')
-        self.assertFalse(page.script("return document.getElementById('again').checkVisibility()"))
+        self.assertFalse(self.ended())
+
+    def test_a_click_beside_the_report_leaves_it_the_keyboard(self):
+        self.caught()
+        self.page.click(40, 360)  # on the field, beside the box
+        self.page.press('y')
+        self.wait_for(lambda field: not box_open(field) and rounds(field) == 12, 'a new game after Y')
 
 
 class RussianTest(PageTest):
@@ -232,6 +258,57 @@ class OtherLanguagesTest(PageTest):
         help_box = self.copied_box()
         self.assertIn('Круглые монстры', help_box)
         self.assertIn('OK', help_box)
+
+
+class OfflineTest(PageTest):
+    """The site as an app: installable, played again with its server gone, and a new version of
+    it taken at the next visit. The site is a copy of its own, which the test changes."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix='circle-shooter-site-')
+        shutil.copytree(SITE, cls.folder, dirs_exist_ok=True)
+        cls.site = Site(cls.folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def visit_again(self):
+        self.page.open(self.site)
+        self.wait_for(shown, 'the first picture at the next visit')
+
+    def keys_line(self):
+        return self.page.script("return document.getElementById('keys').textContent")
+
+    @unittest.skipUnless(BROWSER == 'chromium', "asks Chromium's DevTools protocol")
+    def test_installable(self):
+        self.assertEqual(self.page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
+                         {'installabilityErrors': []})
+
+    def test_plays_offline_and_takes_a_new_version_at_the_next_visit(self):
+        page = self.page
+        deadline = time.monotonic() + PATIENCE
+        while not page.script('return navigator.serviceWorker.controller !== null'):
+            if time.monotonic() > deadline:
+                self.fail('no worker keeps the site')
+            time.sleep(0.1)
+        port = self.site.server.server_port
+        self.site.close()
+        self.visit_again()
+        page.press('p')
+        self.wait_for(paused, 'P pausing the game played offline')
+
+        index = os.path.join(self.folder, 'index.html')
+        with open(index, encoding='utf-8') as page_file:
+            text = page_file.read()
+        with open(index, 'w', encoding='utf-8') as page_file:
+            page_file.write(text.replace('F1: help', 'F1: help, anew'))
+        type(self).site = Site(self.folder, port)  # the same origin, as the player's host
+        self.visit_again()
+        self.assertIn('F1: help, anew', self.keys_line())
+        self.assertEqual(page.console(), [])
 
 
 if __name__ == '__main__':
