@@ -32,7 +32,7 @@ fi
 install_packages() {
   install_missing emscripten binaryen nodejs chromium chromium-driver python3-selenium \
     python3-fonttools dpkg-dev cmake ninja-build zip qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
-    qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-comic-neue
+    qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei
 }
 
 # Qt finds emscripten as an SDK folder whose .emscripten names the root inside it: Debian's
