@@ -1,8 +1,9 @@
-"""What the page builds in of the texts, made at build time: Qt's catalogue of each of the game's
-languages cut to the boxes' buttons, and the characters of the game's catalogues and of those
-buttons, the ideographs, kana and Hangul apart from the rest, for the two fonts' parts.
+"""What the web page builds in and the Windows packages carry of the texts, made at build time:
+Qt's catalogue of each of the game's languages cut to the boxes' buttons, and the characters of
+the game's catalogues and of those buttons, the ideographs, kana and Hangul apart from the rest,
+for the two fonts' parts (cmake/text-parts.cmake).
 
-Usage: page_texts.py LCONVERT QT_FOLDER DEJAVU_SANS WENQUANYI OUT_FOLDER GAME_CATALOGUE.ts...
+Usage: text_parts.py LCONVERT QT_FOLDER DEJAVU_SANS WENQUANYI OUT_FOLDER GAME_CATALOGUE.ts...
 Writes OUT_FOLDER/translations/qtbase_<language>.qm, OUT_FOLDER/characters.txt and
 OUT_FOLDER/cjk-characters.txt, and fails where a character has no glyph in its font, so that
 the page never shows an empty box for one."""
@@ -76,7 +77,7 @@ def main():
     missing += write_characters(os.path.join(out_folder, 'cjk-characters.txt'),
                                 [c for c in drawn if ord(c) >= FIRST_CJK], wenquanyi)
     if missing:
-        sys.exit('page_texts.py: no glyph for %s' % ' '.join('U+%04X' % ord(c) for c in missing))
+        sys.exit('text_parts.py: no glyph for %s' % ' '.join('U+%04X' % ord(c) for c in missing))
 
 
 if __name__ == '__main__':
