@@ -12,6 +12,8 @@ play_packages=(
   dpkg-dev
   # the window
   qt6-base-dev libx11-dev libxcb-shm0-dev fonts-comic-neue fonts-dejavu-core
+  # the Chinese, Japanese and Korean texts, whose characters DejaVu lacks
+  fonts-wqy-microhei
   # the icon's pictures at the theme's sizes, made from its SVG
   librsvg2-bin
   # the window natively on Wayland: Qt's Wayland platform plugin, Qt's platform headers that name

@@ -34,7 +34,7 @@ install_packages() {
   install_missing emscripten binaryen nodejs chromium chromium-driver python3-selenium \
     firefox-esr xvfb librsvg2-bin python3-fonttools dpkg-dev cmake ninja-build zip qt6-base-dev \
     qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-dejavu-core \
-    fonts-comic-neue
+    fonts-comic-neue fonts-wqy-microhei
   # Debian's nodejs comes without npm; a Node.js from elsewhere may bring its own.
   command -v npm >/dev/null || install_missing npm
   # Firefox's driver for the browser suite, at the versions tests/web/package-lock.json pins,

@@ -3,6 +3,7 @@
 
 #include <QByteArrayList>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -42,6 +43,10 @@ TTranslations::TTranslations(std::string_view name, const QString& folder) {
     const QString catalogue = ToQString(name);
     const std::optional<QLocale> language = TextLanguage(catalogue, folder);
     if (!language) return;
+    // The boxes run the way the language writes, right to left in Arabic, Persian and Hebrew, as
+    // Qt lays them out once its own catalogue of such a language is installed; set here, that
+    // holds without Qt's catalogue too. The field is drawn by the game and is not mirrored.
+    QGuiApplication::setLayoutDirection(language->textDirection());
     // Qt's first: the game's catalogue, installed last and so asked first, may word Qt's texts
     // its own way. Qt's catalogues are part of Qt's installation, read from its own folder.
     if (qt_.load(*language, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -58,6 +63,7 @@ TTranslations::~TTranslations() {
     if (installedGameCatalogue == &game_) installedGameCatalogue = nullptr;
     QCoreApplication::removeTranslator(&game_);
     QCoreApplication::removeTranslator(&qt_);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
 }
 
 std::optional<QString> TTranslations::GameText(const char* context, const char* source, int n) {

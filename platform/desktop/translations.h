@@ -15,9 +15,10 @@ public:
     // reads them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, that is Russian, the language the
     // texts are written in, or that `folder` holds the catalogue `<name>_<language>.qm` for. Only
     // the first few entries of LANGUAGE count. Installs the game's catalogue and Qt's own (qtbase)
-    // for that language, so that the boxes' buttons speak the language of their texts. With no
-    // such language the texts stay Russian and the buttons keep Qt's own captions, "Yes", "No"
-    // and "OK". A missing or unreadable catalogue is left out without a word.
+    // for that language, so that the boxes' buttons speak the language of their texts, and lays
+    // the application's widgets out in the language's direction. With no such language the texts
+    // stay Russian and the buttons keep Qt's own captions, "Yes", "No" and "OK". A missing or
+    // unreadable catalogue is left out without a word.
     TTranslations(std::string_view name, const QString& folder);
     ~TTranslations();  // removes them again
     TTranslations(const TTranslations&) = delete;

@@ -24,12 +24,15 @@ void LeaveOutCopyChatter(QtMsgType type, const QMessageLogContext& context, cons
 void PrepareQtPlatform() {}
 
 // A browser marks a held key's repeats as a desktop does, and a page has no window to close
-// while a box is open. The browser has none of the fonts the game draws with: both come with the
+// while a box is open. The browser has none of the fonts the game draws with: they come with the
 // game, and DejaVu Sans also stands for Qt's own choice on the web, Bitstream Vera Sans (whose
-// letters DejaVu's are), which the page leaves out.
+// letters DejaVu's are), which the page leaves out, with WenQuanYi Micro Hei for the characters
+// of Chinese, Japanese and Korean, which DejaVu lacks.
 void AdaptToSystem(QApplication& application) {
-    QFont::insertSubstitution(QStringLiteral("Bitstream Vera Sans"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(QStringLiteral("Bitstream Vera Sans"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/WenQuanYiMicroHei.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf"));
     qtHandler = qInstallMessageHandler(LeaveOutCopyChatter);
     FitToPage(application);

@@ -277,7 +277,7 @@ check_deb() {
   # platform interface the program calls.
   dpkg-deb -f "$deb" Depends | depends_groups >"$WORK_DIR/depends"
   local package group installed
-  for package in libqt6widgets6 libstdc++6 fonts-comic-neue fonts-dejavu-core qt6-qpa-plugins \
+  for package in libqt6widgets6 libstdc++6 fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei qt6-qpa-plugins \
     qt6-base-abi; do
     grep -qx "$package" "$WORK_DIR/depends" || fail "Depends lacks $package: $(dpkg-deb -f "$deb" Depends)"
   done

@@ -232,7 +232,7 @@ class RussianTest(PageTest):
 
 class LaterLanguageTest(PageTest):
     """The first of the browser's languages with a catalogue counts, as on the desktop."""
-    languages = 'de-DE,de,en-GB,ru'
+    languages = 'sv-SE,sv,en-GB,ru'
 
     def test_english_after_a_language_without_catalogue(self):
         self.assertEqual(self.page.script('return document.title'), 'Circle Shooter')
@@ -241,7 +241,7 @@ class LaterLanguageTest(PageTest):
 class OtherLanguagesTest(PageTest):
     """A browser whose languages have no catalogue: Russian texts, Qt's own buttons; and the
     picture drawn at the screen's full resolution on a screen of double density."""
-    languages = 'fr-FR,fr,de'
+    languages = 'sv-SE,sv,el'
     scale = 2
 
     def test_russian_texts_with_qts_own_buttons_drawn_sharp(self):

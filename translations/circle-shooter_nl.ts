@@ -1,0 +1,66 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="ru">
+<context>
+    <name>Help</name>
+    <message>
+        <source>Круглые монстры идут с краёв поля волнами, и волны растут.<byte value="xd"/>
+Стреляйте, пока они не добрались до вас: касание съедает.<byte value="xd"/>
+Мышь целится, левая кнопка стреляет, в магазине 12 патронов.<byte value="xd"/>
+<byte value="xd"/>
+=====Клавиши:=====<byte value="xd"/>
+WASD - движение<byte value="xd"/>
+ДЕРЖАТЬ пробел- перезарядка<byte value="xd"/>
+Escape,P- пауза</source>
+        <translation>Ronde monsters komen in golven van de randen van het veld, en de golven worden groter.<byte value="xd"/>
+Schiet ze neer voordat ze je bereiken: één aanraking en je wordt opgegeten.<byte value="xd"/>
+De muis richt, de linkerknop schiet, het magazijn bevat 12 kogels.<byte value="xd"/>
+<byte value="xd"/>
+=====Toetsen:=====<byte value="xd"/>
+WASD - lopen<byte value="xd"/>
+spatie INGEDRUKT HOUDEN- herladen<byte value="xd"/>
+Escape,P- pauze</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Nieuw spel</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message numerus="yes">
+        <source>Вас заели!<byte value="xd"/>
+Но вы настреляли %n монстров!<byte value="xd"/>
+%1% ваших выстрелов достигла цели<byte value="xd"/>
+Начать заново?</source>
+        <translation>
+            <numerusform>Je bent opgegeten!<byte value="xd"/>
+Maar je hebt %n monster neergeschoten!<byte value="xd"/>
+%1% van je schoten was raak<byte value="xd"/>
+Opnieuw beginnen?</numerusform>
+            <numerusform>Je bent opgegeten!<byte value="xd"/>
+Maar je hebt %n monsters neergeschoten!<byte value="xd"/>
+%1% van je schoten was raak<byte value="xd"/>
+Opnieuw beginnen?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Пародия на Гримпекс</source>
+        <translation>Circle Shooter</translation>
+    </message>
+</context>
+</TS>
