@@ -6,6 +6,7 @@
 
 #include "platform/system.h"
 #include "platform/web/page.h"
+#include "platform/web/page_input.h"
 
 namespace {
 
@@ -26,13 +27,15 @@ void PrepareQtPlatform() {}
 // A browser marks a held key's repeats as a desktop does, and a page has no window to close
 // while a box is open. The browser has none of the fonts the game draws with: both come with the
 // game, and DejaVu Sans also stands for Qt's own choice on the web, Bitstream Vera Sans (whose
-// letters DejaVu's are), which the page leaves out.
+// letters DejaVu's are), which the page leaves out. The page's own controls play as keys and
+// the mouse do.
 void AdaptToSystem(QApplication& application) {
     QFont::insertSubstitution(QStringLiteral("Bitstream Vera Sans"), QStringLiteral("DejaVu Sans"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf"));
     qtHandler = qInstallMessageHandler(LeaveOutCopyChatter);
     FitToPage(application);
+    OfferPageInput();
 }
 
 // A page's event loop never returns, so the end comes at the request.

@@ -76,13 +76,13 @@ class Field:
         return self.count(left, top, width, height, lambda pixel: max(pixel) < 100)
 
 
-def browser_options(languages, scale):
+def browser_options(languages, scale, extra_arguments=()):
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     arguments = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
                  '--no-first-run', '--window-size=800,600', '--force-device-scale-factor=%g' % scale,
-                 '--lang=' + languages.split(',')[0]]
+                 '--lang=' + languages.split(',')[0], *extra_arguments]
     if os.geteuid() == 0:
         arguments.append('--no-sandbox')  # Chromium refuses root without it
     for argument in arguments:
@@ -93,18 +93,23 @@ def browser_options(languages, scale):
 
 
 class GamePage:
-    """A fresh browser with the game's page open, in the browser languages given."""
+    """A fresh browser with the game's page open, in the browser languages given; `arguments` are
+    Chromium's beyond the suite's own, and `device` the CDP commands (name, parameters) that make
+    the device the page opens on."""
 
-    def __init__(self, site, languages='en-US,en', scale=1, page='index.html', extra_script='', seed=None):
+    def __init__(self, site, languages='en-US,en', scale=1, page='index.html', extra_script='', seed=None,
+                 arguments=(), device=()):
         if seed is not None:
             # Every game on the page plays the waves of this seed.
             extra_script += 'window.circleShooterTestEnvironment = {CIRCLE_SHOOTER_SEED: %r};' % seed
         self.profile = tempfile.mkdtemp(prefix='circle-shooter-chromium-')
-        options = browser_options(languages, scale)
+        options = browser_options(languages, scale, arguments)
         options.add_argument('--user-data-dir=' + self.profile)
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
         self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                     {'source': SEEING_SCRIPT + extra_script})
+        for command, parameters in device:
+            self.driver.execute_cdp_cmd(command, parameters)
         self.driver.get(site.url + page)
 
     def close(self):

@@ -51,11 +51,15 @@ def box_open(field):
     return field.count(200, 120, 200, 160, lambda pixel: pixel == BOX_FACE) >= 2000
 
 
+def player_place(field):
+    """Where the player stands: the middle of the black pixels below the top row, which are the
+    player's circle and barrel alone while nothing is fired."""
+    places = [(x, y) for y in range(60, 400, 2) for x in range(0, 600, 2) if max(field.pixel(x, y)) < 60]
+    return (sum(x for x, _ in places) / len(places), sum(y for _, y in places) / len(places))
+
+
 def player_x(field):
-    """Where the player stands across the field: the middle of the black pixels below the top
-    row, which are the player's circle and barrel alone while nothing is fired."""
-    xs = [x for y in range(60, 400, 2) for x in range(0, 600, 2) if max(field.pixel(x, y)) < 60]
-    return sum(xs) / len(xs)
+    return player_place(field)[0]
 
 
 class PageTest(unittest.TestCase):
