@@ -5,6 +5,6 @@
 // From now on the page's script can press and release keys, `Module.pageKey(code, pressed)` with
 // the browser's names of keys ("KeyW", "Space", "F1" ...), and move, press and release the left
 // mouse button, `Module.pagePointer(kind, x, y)` with "move", "press" or "release" at a point of
-// the field in its own pixels. Both are queued for the event loop, as the browser's events are,
-// so that a box that opens waits there and not inside the page's script.
+// the field in its own pixels. Both reach Qt at once, as the browser's own events do, so that a
+// box opened by them waits inside the call as it waits inside the browser's events.
 void OfferPageInput();

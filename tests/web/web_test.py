@@ -111,6 +111,8 @@ class PlayTest(PageTest):
                               return [r.width, r.height];""")
         self.assertEqual(size, [600, 400])
         self.assertIn('F1: help', page.script("return document.getElementById('keys').textContent"))
+        self.assertEqual(page.script('return document.documentElement.lang'), 'en')
+        self.assertFalse(page.script("return document.getElementById('touch').checkVisibility()"))
         icon = page.script("return document.querySelector('link[rel=icon]').href")
         with urllib.request.urlopen(icon) as answer:
             self.assertEqual(answer.headers.get_content_type(), 'image/svg+xml')
@@ -198,6 +200,8 @@ class RussianTest(PageTest):
     def test_russian_texts_and_buttons_and_the_end_in_russian(self):
         page = self.page
         self.assertEqual(page.script('return document.title'), 'Пародия на Гримпекс')
+        self.assertEqual(page.script('return document.documentElement.lang'), 'ru')
+        self.assertIn('F1: помощь', page.script("return document.getElementById('keys').textContent"))
         report = (self.caught(), self.copied_box())[1]
         self.assertIn('Вас заели!', report)
         self.assertIn('Да   Нет', report)
@@ -225,6 +229,7 @@ class OtherLanguagesTest(PageTest):
     def test_russian_texts_with_qts_own_buttons_drawn_sharp(self):
         page = self.page
         self.assertEqual(page.script('return document.title'), 'Пародия на Гримпекс')
+        self.assertIn('F1: помощь', page.script("return document.getElementById('keys').textContent"))
         self.assertEqual(page.script("""const c = document.getElementById('qtcanvas');
                                         return [c.width, c.height];"""), [1200, 800])
         # Across the rounds' boxes at full resolution only their own colours: nothing blurred.
