@@ -1,24 +1,6 @@
 // The page's language: the browser's languages handed to the game, and the page's own texts in
 // the language the game chooses from them.
 
-// Marks a text for the game's catalogues (lupdate reads these marks) and names it for look-up.
-function QT_TRANSLATE_NOOP(context, source) {
-  return {context, source};
-}
-
-// The page's texts, written in Russian like all the game's texts; the title is the game window's.
-const pageTexts = {
-  title: QT_TRANSLATE_NOOP('TForm1', 'Пародия на Гримпекс'),
-  keys: QT_TRANSLATE_NOOP('Page', 'WASD: движение · мышь: прицел · левая кнопка: огонь · ' +
-                          'держать пробел: перезарядка · Escape, P: пауза · F1: помощь'),
-  noWebGL: QT_TRANSLATE_NOOP('Page', 'Игре нужен WebGL, а этот браузер его не даёт. Включите ' +
-                             'аппаратное ускорение в настройках браузера или откройте игру в другом браузере.'),
-  walk: QT_TRANSLATE_NOOP('Page', 'движение'),
-  reload: QT_TRANSLATE_NOOP('Page', 'перезарядка'),
-  pause: QT_TRANSLATE_NOOP('Page', 'пауза'),
-  help: QT_TRANSLATE_NOOP('Page', 'помощь'),
-};
-
 // The browser's languages, most wanted first. An old browser names only one, and one that names
 // none is taken for an English one.
 function browserLanguages() {
@@ -47,16 +29,30 @@ function chosenLanguage() {
 
 const pageLanguage = chosenLanguage();
 
-function pageText(name) {
-  const {context, source} = pageTexts[name];
+// A text of the page in the page's language: its finished translation in the catalogue, else the
+// Russian it is written in. lupdate reads these calls into the game's catalogues.
+function qsTranslate(context, source) {
   const catalogue = pageCatalogues[pageLanguage] || {};
   return catalogue[context + '\u0004' + source] || source;
 }
 
+// The page's texts, written in Russian like all the game's texts; the title is the game window's.
+const pageTexts = {
+  title: qsTranslate('TForm1', 'Пародия на Гримпекс'),
+  keys: qsTranslate('Page', 'WASD: движение · мышь: прицел · левая кнопка: огонь · ' +
+                    'держать пробел: перезарядка · Escape, P: пауза · F1: помощь'),
+  noWebGL: qsTranslate('Page', 'Игре нужен WebGL, а этот браузер его не даёт. Включите ' +
+                       'аппаратное ускорение в настройках браузера или откройте игру в другом браузере.'),
+  walk: qsTranslate('Page', 'движение'),
+  reload: qsTranslate('Page', 'перезарядка'),
+  pause: qsTranslate('Page', 'пауза'),
+  help: qsTranslate('Page', 'помощь'),
+};
+
 // The page in its language from the start: its title, its line and its controls' names.
 document.documentElement.lang = pageLanguage;
-document.title = pageText('title');
-document.getElementById('keys').textContent = pageText('keys');
+document.title = pageTexts.title;
+document.getElementById('keys').textContent = pageTexts.keys;
 for (const control of document.querySelectorAll('[data-text]')) {
-  control.setAttribute('aria-label', pageText(control.dataset.text));
+  control.setAttribute('aria-label', pageTexts[control.dataset.text]);
 }
