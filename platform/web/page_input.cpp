@@ -12,6 +12,8 @@
 
 namespace {
 
+// As Qt's web platform gives the browser's events: at once, so that a box opened by one waits
+// inside the call.
 using AtOnce = QWindowSystemInterface::SynchronousDelivery;
 
 struct TPageKey {
@@ -22,9 +24,9 @@ struct TPageKey {
 
 // The keys the page's controls press: walking, reloading, the pause and the help.
 constexpr TPageKey PageKeys[] = {
-    {"KeyW", Qt::Key_W, "w"},         {"KeyA", Qt::Key_A, "a"}, {"KeyS", Qt::Key_S, "s"},
-    {"KeyD", Qt::Key_D, "d"},         {"Space", Qt::Key_Space, " "}, {"KeyP", Qt::Key_P, "p"},
-    {"F1", Qt::Key_F1, ""},
+    {"KeyW", Qt::Key_W, "w"},      {"KeyA", Qt::Key_A, "a"}, {"KeyS", Qt::Key_S, "s"},
+    {"KeyD", Qt::Key_D, "d"},      {"Space", Qt::Key_Space, " "},
+    {"KeyP", Qt::Key_P, "p"},      {"F1", Qt::Key_F1, ""},
 };
 
 // The window the button went down in takes the moves and the release, as with the mouse.
