@@ -29,10 +29,6 @@ class Fingers:
         self.touching[finger] = (x, y)
         self._send('touchStart', self.touching)
 
-    def move(self, x, y, finger=0):
-        self.touching[finger] = (x, y)
-        self._send('touchMove', self.touching)
-
     def up(self, finger=0):
         """A finger lifted, the others staying where they are: CDP takes the fingers it lifts."""
         self._send('touchEnd', {finger: self.touching.pop(finger)})

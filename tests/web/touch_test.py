@@ -8,10 +8,9 @@ from selenium.webdriver.common.action_chains import ActionChains
 
 from game_page import FIELD_HEIGHT, FIELD_WIDTH, GamePage, Site
 from touch_page import Fingers, screen_pixels, touch_device
-from web_test import (CATCH_PATIENCE, LATE_CATCH, PATIENCE, QUICK_CATCH, SITE, box_open, paused,
-                      player_place, rounds, shown)
+from web_test import (BOX_FACE, CATCH_PATIENCE, LATE_CATCH, PATIENCE, QUICK_CATCH, SITE, WHITE, YELLOW,
+                      box_open, paused, player_place, rounds, shown)
 
-WHITE, YELLOW, PAGE = (255, 255, 255), (255, 255, 0), (64, 64, 64)
 
 
 def box_buttons(field):
@@ -19,7 +18,7 @@ def box_buttons(field):
     that crosses long runs of the buttons' light gradient, which neither the box's face nor the
     field nor a text shows."""
     def face(pixel):
-        return min(pixel) > 200 and pixel not in (WHITE, (239, 239, 239))
+        return min(pixel) > 200 and pixel not in (WHITE, BOX_FACE)
     for y in range(395, 0, -1):
         runs, start = [], None
         for x in range(601):
@@ -38,8 +37,9 @@ def barrel_sides(field, player):
     """The sides of the player's middle, -1 left and 1 right, where the barrel is: its black
     pixels within the player's circle, which has nothing else inside."""
     x0, y0 = player
-    return {1 if x > x0 else -1 for y in range(int(y0) - 10, int(y0) + 11) for x in range(int(x0) - 10, int(x0) + 11)
-            if math.hypot(x - x0, y - y0) < 10 and abs(x - x0) > 2 and max(field.pixel(x, y)) < 100}
+    inside = [(x, y) for y in range(int(y0) - 10, int(y0) + 11) for x in range(int(x0) - 10, int(x0) + 11)
+              if math.hypot(x - x0, y - y0) < 10 and abs(x - x0) > 2]
+    return {1 if x > x0 else -1 for x, y in inside if max(field.pixel(x, y)) < 100}
 
 
 class TouchTest(unittest.TestCase):
@@ -173,38 +173,38 @@ class FitTest(unittest.TestCase):
 
     def check_fit(self, page, width, height, touched):
         fingers = Fingers(page)
-        left, top, shown_width, shown_height = fingers.box('#field')
+
+        def on_the_screen(selector):
+            left, top, shown_width, shown_height = fingers.box(selector)
+            return left >= 0 and top >= 0 and left + shown_width <= width and top + shown_height <= height
+
+        _, _, shown_width, shown_height = fingers.box('#field')
         self.assertAlmostEqual(shown_width, min(width, height * 3 / 2), delta=1)
         self.assertAlmostEqual(shown_width / shown_height, 3 / 2, delta=0.01)
-        self.assertTrue(left >= 0 and top >= 0 and left + shown_width <= width and top + shown_height <= height,
-                        'the field is not on the screen whole')
+        self.assertTrue(on_the_screen('#field'), 'the field is not on the screen whole')
         # Qt's screen, and so the game's window, keeps the field's own size.
         self.assertEqual(page.script("const c = document.getElementById('qtcanvas'); return [c.width, c.height];"),
-                         [600, 400])
+                         [FIELD_WIDTH, FIELD_HEIGHT])
         # The picture fills the field: a round at the top left, the white of the bottom right corner.
         places = [fingers.on_field(12, 22), fingers.on_field(596, 396)]
         self.assertEqual(screen_pixels(page, places), [YELLOW, WHITE])
         for name in ['walk', 'reload', 'pause', 'help']:
-            control = page.driver.find_element('css selector', '[aria-label="%s"]' % name)
-            self.assertEqual(control.is_displayed(), touched, name)
+            selector = '[aria-label="%s"]' % name
+            self.assertEqual(page.driver.find_element('css selector', selector).is_displayed(), touched, name)
             if touched:
-                x, y, control_width, control_height = fingers.box('[aria-label="%s"]' % name)
-                self.assertTrue(x >= 0 and y >= 0 and x + control_width <= width and y + control_height <= height,
-                                '%s is off the screen' % name)
-
+                self.assertTrue(on_the_screen(selector), '%s is off the screen' % name)
 
     def check_mouse_aims(self, page):
         """The mouse aims in the scaled field at the game's pixel under it: just right of the
         player, then just left, where a point not scaled back would fall on the other side."""
         player = player_place(page.field())
-        left, top, shown_width, shown_height = Fingers(page).box('#field')
-        scale = shown_width / FIELD_WIDTH
+        scale = Fingers(page).box('#field')[2] / FIELD_WIDTH
         for side in (1, -1):
             ActionChains(page.driver).move_to_element_with_offset(
                 page.driver.find_element('id', 'field'), (player[0] + 40 * side - FIELD_WIDTH / 2) * scale,
                 (player[1] - FIELD_HEIGHT / 2) * scale).perform()
-            page.wait_for(lambda field: barrel_sides(field, player) == {side}, 'the barrel toward the mouse', PATIENCE)
-
+            page.wait_for(lambda field: barrel_sides(field, player) == {side}, 'the barrel toward the mouse',
+                          PATIENCE)
 
 if __name__ == '__main__':
     unittest.main()
