@@ -36,6 +36,30 @@ Escape,P- pause</translation>
         <source>Новая игра</source>
         <translation>New game</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: walk · mouse: aim · left button: fire · hold Space: reload · Escape, P: pause · F1: help</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>walk</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>reload</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>help</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>The game needs WebGL, which this browser does not give it. Turn on hardware acceleration in the browser&apos;s settings, or open the game in another browser.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

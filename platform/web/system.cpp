@@ -6,6 +6,7 @@
 
 #include "platform/system.h"
 #include "platform/web/page.h"
+#include "platform/web/page_input.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void PrepareQtPlatform() {}
 // while a box is open. The browser has none of the fonts the game draws with: they come with the
 // game, and DejaVu Sans also stands for Qt's own choice on the web, Bitstream Vera Sans (whose
 // letters DejaVu's are), which the page leaves out, with WenQuanYi Micro Hei for the characters
-// of Chinese, Japanese and Korean, which DejaVu lacks.
+// of Chinese, Japanese and Korean, which DejaVu lacks. The page's own controls play as keys and
+// the mouse do.
 void AdaptToSystem(QApplication& application) {
     QFont::insertSubstitutions(QStringLiteral("Bitstream Vera Sans"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
@@ -36,6 +38,7 @@ void AdaptToSystem(QApplication& application) {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ComicNeue-Regular.otf"));
     qtHandler = qInstallMessageHandler(LeaveOutCopyChatter);
     FitToPage(application);
+    OfferPageInput();
 }
 
 // A page's event loop never returns, so the end comes at the request.

@@ -83,13 +83,13 @@ class Field:
         return self.count(left, top, width, height, lambda pixel: max(pixel) < 100)
 
 
-def chromium_options(languages, scale):
+def chromium_options(languages, scale, extra_arguments=()):
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     arguments = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
                  '--no-first-run', '--window-size=800,600', '--force-device-scale-factor=%g' % scale,
-                 '--lang=' + languages.split(',')[0]]
+                 '--lang=' + languages.split(',')[0], *extra_arguments]
     if os.geteuid() == 0:
         arguments.append('--no-sandbox')  # Chromium refuses root without it
     for argument in arguments:
@@ -102,9 +102,9 @@ def chromium_options(languages, scale):
 class Chromium:
     """Headless Chromium through chromedriver, with a profile of its own."""
 
-    def __init__(self, languages, scale, script):
+    def __init__(self, languages, scale, script, arguments):
         self.profile = tempfile.mkdtemp(prefix='circle-shooter-chromium-')
-        options = chromium_options(languages, scale)
+        options = chromium_options(languages, scale, arguments)
         options.add_argument('--user-data-dir=' + self.profile)
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
         self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': script})
@@ -148,7 +148,9 @@ class Firefox:
     """Firefox ESR on a display of its own, through firefox_bridge.mjs: a JSON line of orders to
     it, a line of answer back. Keys go as WebDriver's characters, the values of Selenium's Keys."""
 
-    def __init__(self, languages, scale, script):
+    def __init__(self, languages, scale, script, arguments):
+        if arguments:
+            raise ValueError("Chromium's arguments given to Firefox: %r" % (arguments,))
         bridge = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'firefox_bridge.mjs')
         self.bridge = subprocess.Popen(['node', bridge], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                        text=True, encoding='utf-8')
@@ -194,13 +196,18 @@ BROWSERS = {'chromium': Chromium, 'firefox': Firefox}
 
 
 class GamePage:
-    """A fresh browser with the game's page open, in the browser languages given."""
+    """A fresh browser with the game's page open, in the browser languages given; `arguments` are
+    Chromium's beyond the suite's own, and `device` the CDP commands (name, parameters) that make
+    the device the page opens on."""
 
-    def __init__(self, site, languages='en-US,en', scale=1, page='index.html', extra_script='', seed=None):
+    def __init__(self, site, languages='en-US,en', scale=1, page='index.html', extra_script='', seed=None,
+                 arguments=(), device=()):
         if seed is not None:
             # Every game on the page plays the waves of this seed.
             extra_script += 'window.circleShooterTestEnvironment = {CIRCLE_SHOOTER_SEED: %r};' % seed
-        self.browser = BROWSERS[BROWSER](languages, scale, SEEING_SCRIPT + extra_script)
+        self.browser = BROWSERS[BROWSER](languages, scale, SEEING_SCRIPT + extra_script, arguments)
+        for command, parameters in device:
+            self.driver.execute_cdp_cmd(command, parameters)
         self.open(site, page)
 
     @property

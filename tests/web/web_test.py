@@ -60,11 +60,15 @@ def title_bar_icon(field):
     return [field.pixel(x, y) for y in rows for x in range(left, left + len(rows))]
 
 
+def player_place(field):
+    """Where the player stands: the middle of the black pixels below the top row, which are the
+    player's circle and barrel alone while nothing is fired."""
+    places = [(x, y) for y in range(60, 400, 2) for x in range(0, 600, 2) if max(field.pixel(x, y)) < 60]
+    return (sum(x for x, _ in places) / len(places), sum(y for _, y in places) / len(places))
+
+
 def player_x(field):
-    """Where the player stands across the field: the middle of the black pixels below the top
-    row, which are the player's circle and barrel alone while nothing is fired."""
-    xs = [x for y in range(60, 400, 2) for x in range(0, 600, 2) if max(field.pixel(x, y)) < 60]
-    return sum(xs) / len(xs)
+    return player_place(field)[0]
 
 
 class PageTest(unittest.TestCase):
@@ -120,6 +124,8 @@ class PlayTest(PageTest):
                               return [r.width, r.height];""")
         self.assertEqual(size, [600, 400])
         self.assertIn('F1: help', page.script("return document.getElementById('keys').textContent"))
+        self.assertEqual(page.script('return document.documentElement.lang'), 'en')
+        self.assertFalse(page.script("return document.getElementById('touch').checkVisibility()"))
         icon = page.script("return document.querySelector('link[rel=icon]').href")
         with urllib.request.urlopen(icon) as answer:
             self.assertEqual(answer.headers.get_content_type(), 'image/svg+xml')
@@ -220,6 +226,8 @@ class RussianTest(PageTest):
     def test_russian_texts_and_buttons_and_the_end_in_russian(self):
         page = self.page
         self.assertEqual(page.script('return document.title'), 'Пародия на Гримпекс')
+        self.assertEqual(page.script('return document.documentElement.lang'), 'ru')
+        self.assertIn('F1: помощь', page.script("return document.getElementById('keys').textContent"))
         report = (self.caught(), self.copied_box())[1]
         self.assertIn('Вас заели!', report)
         self.assertIn('Да   Нет', report)
@@ -247,6 +255,7 @@ class OtherLanguagesTest(PageTest):
     def test_russian_texts_with_qts_own_buttons_drawn_sharp(self):
         page = self.page
         self.assertEqual(page.script('return document.title'), 'Пародия на Гримпекс')
+        self.assertIn('F1: помощь', page.script("return document.getElementById('keys').textContent"))
         self.assertEqual(page.script("""const c = document.getElementById('qtcanvas');
                                         return [c.width, c.height];"""), [1200, 800])
         # Across the rounds' boxes at full resolution only their own colours: nothing blurred.
