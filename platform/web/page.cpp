@@ -1,4 +1,5 @@
-// The page the game runs in: its title, its keyboard after a box, its hidden tab and the end.
+// The page the game runs in: its title, its keyboard after a box, its boxes over the game, its
+// hidden tab, its zoom and the end.
 #include "platform/web/page.h"
 
 #include <QApplication>
@@ -6,11 +7,13 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "platform/desktop/translations.h"
+#include "platform/web/presenter.h"
 
 namespace {
 
@@ -32,6 +35,28 @@ QWidget* MainWindow() {
     }
     return nullptr;
 }
+
+// Another box than `closing` still open.
+bool AnotherBoxOpen(const QWidget* closing) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != closing && qobject_cast<QDialog*>(widget) != nullptr && widget->isVisible()) return true;
+    }
+    return false;
+}
+
+// The device pixel ratio changes with the browser's zoom or another screen. Qt 6.4 looks at it
+// only when the browser's window is resized, so each change is told to Qt as one: Qt's canvas
+// takes the new resolution and every window is exposed, and the game draws its picture anew at
+// that resolution.
+EM_JS(void, WatchPixelRatio, (), {
+  const watch = () => {
+    matchMedia('(resolution: ' + devicePixelRatio + 'dppx)').addEventListener('change', () => {
+      Module.qtResizeAllScreens(null);
+      watch();
+    }, {once: true});
+  };
+  watch();
+});
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -76,13 +101,23 @@ protected:
         // Qt's web platform activates a box only at its first showing, and no window once it
         // has gone, and keys reach no window that is not active.
         if (qobject_cast<QDialog*>(widget) != nullptr) {
-            if (event->type() == QEvent::Show) ActivateLater(widget);
-            if (event->type() == QEvent::Hide) ActivateLater(MainWindow());
+            if (event->type() == QEvent::Show) {
+                ShowBoxOverGame(true);
+                ActivateLater(widget);
+            }
+            if (event->type() == QEvent::Hide) {
+                ShowBoxOverGame(AnotherBoxOpen(widget));
+                ActivateLater(MainWindow());
+            }
         }
         return false;
     }
 
 private:
+    static void ShowBoxOverGame(bool open) {
+        if (QWidget* main = MainWindow()) SetBoxOverGame(*main, open);
+    }
+
     void ActivateLater(QWidget* window) {
         if (window == nullptr) return;
         QMetaObject::invokeMethod(window, [window] { window->activateWindow(); }, Qt::QueuedConnection);
@@ -108,6 +143,7 @@ void FitToPage(QApplication& application) {
     pageWatch->setParent(&application);
     application.installEventFilter(pageWatch);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
+    WatchPixelRatio();
 }
 
 void EndOnPage(int status) {
