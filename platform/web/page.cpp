@@ -1,5 +1,5 @@
 // The page the game runs in: its title, its keyboard after a box, its boxes over the game, its
-// hidden tab, its zoom and the end.
+// hidden tab and the end.
 #include "platform/web/page.h"
 
 #include <QApplication>
@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -43,20 +42,6 @@ bool AnotherBoxOpen(const QWidget* closing) {
     }
     return false;
 }
-
-// The device pixel ratio changes with the browser's zoom or another screen. Qt 6.4 looks at it
-// only when the browser's window is resized, so each change is told to Qt as one: Qt's canvas
-// takes the new resolution and every window is exposed, and the game draws its picture anew at
-// that resolution.
-EM_JS(void, WatchPixelRatio, (), {
-  const watch = () => {
-    matchMedia('(resolution: ' + devicePixelRatio + 'dppx)').addEventListener('change', () => {
-      Module.qtResizeAllScreens(null);
-      watch();
-    }, {once: true});
-  };
-  watch();
-});
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -143,7 +128,6 @@ void FitToPage(QApplication& application) {
     pageWatch->setParent(&application);
     application.installEventFilter(pageWatch);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
-    WatchPixelRatio();
 }
 
 void EndOnPage(int status) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <emscripten/emscripten.h>
+#include <emscripten/val.h>
 
 #include "platform/bitmap.h"
 #include "platform/damage.h"
@@ -104,6 +105,11 @@ void SetBoxOverGame(QWidget& window, bool open) {
     ShowFieldCanvas(!open);
 }
 
+// The window's size in device pixels has changed: at the first picture, or with the device pixel
+// ratio. Qt 6.4 looks at the ratio only when the browser's window is resized, which a change of
+// the ratio alone does not do; its canvas would stay at the resolution before, and a box would
+// then be drawn into a corner of it. So Qt takes the new one here, as at a resize.
 std::unique_ptr<TPresenter> MakePresenter(QWidget& window, QSize size, double ratio) {
+    emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::null());
     return std::make_unique<TPagePresenter>(window, size, ratio);
 }

@@ -1,6 +1,6 @@
 """The game's page played in headless Chromium: the picture, walking, the mouse, the pause, both
 boxes and the keys after them, the report's Yes and No with the page's end, a hidden tab, the
-languages of the browser and a screen of double density."""
+languages of the browser, a screen of double density and changes of the device pixel ratio."""
 import os
 import time
 import unittest
@@ -51,6 +51,12 @@ def box_open(field):
     return field.count(200, 120, 200, 160, lambda pixel: pixel == BOX_FACE) >= 2000
 
 
+def whole(field):
+    """The field fills the canvas: its rounds at the top left, and little of it dark (a picture
+    drawn into a corner leaves the rest dark)."""
+    return rounds(field) == 12 and field.dark(0, 0, 600, 400) < 0.02 * 600 * 400
+
+
 def player_x(field):
     """Where the player stands across the field: the middle of the black pixels below the top
     row, which are the player's circle and barrel alone while nothing is fired."""
@@ -93,6 +99,11 @@ class PageTest(unittest.TestCase):
                 return texts[-1]
             time.sleep(0.05)
         self.fail('Ctrl+C copied nothing from the box')
+
+    def set_pixel_ratio(self, ratio):
+        """The device pixel ratio changed, as a browser's zoom or another screen changes it."""
+        self.page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 800, 'height': 600, 'deviceScaleFactor': ratio, 'mobile': False})
 
     def caught(self):
         """Stands still until a monster catches the player and the report opens."""
@@ -181,10 +192,37 @@ class ReportTest(PageTest):
         page.press('p')
         time.sleep(1.0)
         self.assertEqual(page.field().rgba, last.rgba, 'the game went on after its end')
+        for ratio in (2, 1, 1.25, 3, 0.5):
+            self.set_pixel_ratio(ratio)
+            time.sleep(0.5)
+            self.assertEqual(page.field().rgba, last.rgba, 'the last picture lost at a ratio of %g' % ratio)
         self.assertEqual(page.console(), [])
         ended.click()  # a new page with a new game
         self.wait_for(lambda field: rounds(field) == 12 and not box_open(field), 'a new game on a new page')
         self.assertFalse(page.script("return document.getElementById('again').checkVisibility()"))
+
+
+class PixelRatioTest(PageTest):
+    """The picture follows each change of the device pixel ratio in play, at the new resolution,
+    and a box opened then is drawn over the field, not into a corner of it."""
+
+    def canvas_sizes(self):
+        return self.page.script(
+            "return [...document.querySelectorAll('#field canvas')].map(c => [c.width, c.height])")
+
+    def test_the_picture_and_a_box_follow_each_change_of_the_ratio(self):
+        for ratios in ((2, 1), (1.25, 1), (3, 0.5)):
+            for ratio in ratios:
+                self.set_pixel_ratio(ratio)
+                size = [round(600 * ratio), round(400 * ratio)]
+                after = 'after the ratios %s, at %g' % (ratios, ratio)
+                self.wait_for(lambda field: whole(field) and self.canvas_sizes() == [size, size],
+                              'the whole field at %s device pixels %s' % (size, after))
+            self.page.press(Keys.F1)
+            self.wait_for(box_open, 'the help box over the field ' + after)
+            self.page.press(Keys.ENTER)
+            self.page.press('p')
+            self.wait_for(lambda field: whole(field) and not paused(field), 'play again ' + after)
 
 
 class RussianTest(PageTest):
