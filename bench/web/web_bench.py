@@ -252,11 +252,12 @@ def main():
             for number in range(1, round_count + 1):
                 use, ticks = measure_round(site.url)
                 results.append((use, ticks))
-                print('round %d, CPU ms a second (browser, GPU process, renderer, total):' % number)
+                print('round %d, CPU ms a second (browser, GPU process, renderer, the rest, total):' % number)
                 for name, _ in PAGES:
                     kinds = use[name]
-                    print('  %-13s %6.1f %6.1f %6.1f %7.1f' % (name, kinds.get('browser', 0), kinds.get('gpu-process', 0),
-                                                         kinds.get('renderer', 0), kinds['total']))
+                    shown = [kinds.get(kind, 0) for kind in ('browser', 'gpu-process', 'renderer')]
+                    print('  %-13s %6.1f %6.1f %6.1f %6.1f %7.1f' % (name, *shown, kinds['total'] - sum(shown),
+                                                                kinds['total']), flush=True)
                 print('  ticks in %d s of play ÷ those 20 ms make: %.4f' % (MEASURED_SECONDS, ticks))
         finally:
             site.close()
