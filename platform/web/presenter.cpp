@@ -15,8 +15,7 @@
 
 namespace {
 
-// The field's canvas is `picture` in the page. Its context has no alpha channel: the game's
-// pictures are opaque, and the browser then need not blend the canvas with what lies beneath.
+// The field's canvas is `picture` in the page: here sized in device pixels, which clears it.
 EM_JS(void, SizeFieldCanvas, (int width, int height), {
   const canvas = document.getElementById('picture');
   canvas.width = width;
@@ -24,7 +23,9 @@ EM_JS(void, SizeFieldCanvas, (int width, int height), {
 });
 
 // The parts of the picture of `width` × `height` pixels at `pixels`, four bytes each, red first,
-// that `rects` names (left, top, width and height of each, `count` of them), onto the canvas.
+// that `rects` names (left, top, width and height of each, `count` of them), onto the canvas. Its
+// context has no alpha channel: the game's pictures are opaque, and the browser then need not
+// blend the canvas with what lies beneath.
 EM_JS(void, PutOnFieldCanvas, (const void* pixels, int width, int height, const int* rects, int count), {
   const canvas = document.getElementById('picture');
   const context = canvas.getContext('2d', {alpha: false});
