@@ -1,4 +1,5 @@
-// The page the game runs in: its title, icon, keyboard after a box, hidden tab and the end.
+// The page the game runs in: its title, icon, keyboard after a box, boxes over the game, hidden
+// tab and the end.
 #include "platform/web/page.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include "platform/desktop/translations.h"
+#include "platform/web/presenter.h"
 
 namespace {
 
@@ -32,6 +34,14 @@ QWidget* MainWindow() {
         if (widget->parentWidget() == nullptr) return widget;
     }
     return nullptr;
+}
+
+// Another box than `closing` still open.
+bool AnotherBoxOpen(const QWidget* closing) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != closing && qobject_cast<QDialog*>(widget) != nullptr && widget->isVisible()) return true;
+    }
+    return false;
 }
 
 bool IsInput(QEvent::Type type) {
@@ -77,8 +87,14 @@ protected:
         // Qt's web platform activates a box only at its first showing, and no window once it
         // has gone, and keys reach no window that is not active.
         if (qobject_cast<QDialog*>(widget) != nullptr) {
-            if (event->type() == QEvent::Show) ActivateLater(widget);
-            if (event->type() == QEvent::Hide) ActivateLater(MainWindow());
+            if (event->type() == QEvent::Show) {
+                ShowBoxOverGame(true);
+                ActivateLater(widget);
+            }
+            if (event->type() == QEvent::Hide) {
+                ShowBoxOverGame(AnotherBoxOpen(widget));
+                ActivateLater(MainWindow());
+            }
         }
         // A click beside an open box activates the window under it, which the box keeps from
         // every key; a desktop leaves the keyboard with the box.
@@ -89,6 +105,10 @@ protected:
     }
 
 private:
+    static void ShowBoxOverGame(bool open) {
+        if (QWidget* main = MainWindow()) SetBoxOverGame(*main, open);
+    }
+
     void ActivateLater(QWidget* window) {
         if (window == nullptr) return;
         QMetaObject::invokeMethod(window, [window] { window->activateWindow(); }, Qt::QueuedConnection);

@@ -231,11 +231,15 @@ class GamePage:
         """The field as the page shows it now, read at `scale` pixels per field pixel."""
         data = self.script("""
             const scale = arguments[0];
-            const canvas = document.getElementById('qtcanvas');
             const copy = document.createElement('canvas');
             copy.width = 600 * scale; copy.height = 400 * scale;
             const context = copy.getContext('2d');
-            context.drawImage(canvas, 0, 0, copy.width, copy.height);
+            // Qt's canvas, and over it the game's own picture where that is shown.
+            for (const canvas of document.querySelectorAll('#field canvas')) {
+              if (canvas.checkVisibility({visibilityProperty: true})) {
+                context.drawImage(canvas, 0, 0, copy.width, copy.height);
+              }
+            }
             const bytes = context.getImageData(0, 0, copy.width, copy.height).data;
             let text = '';
             for (let i = 0; i < bytes.length; i += 0x8000) {

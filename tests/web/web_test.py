@@ -1,6 +1,7 @@
 """The game's page played in a browser: the picture, walking, the mouse, the pause, both
 boxes and the keys after them, the report's Yes and No with the page's end, a hidden tab, the
-languages of the browser, a screen of double density, and the site installed and kept offline."""
+languages of the browser, a screen of double density, changes of the device pixel ratio, and the
+site installed and kept offline."""
 import os
 import shutil
 import tempfile
@@ -67,6 +68,12 @@ def player_place(field):
     return (sum(x for x, _ in places) / len(places), sum(y for _, y in places) / len(places))
 
 
+def whole(field):
+    """The field fills the canvas: its rounds at the top left, and little of it dark (a picture
+    drawn into a corner leaves the rest dark)."""
+    return rounds(field) == 12 and field.dark(0, 0, 600, 400) < 0.02 * 600 * 400
+
+
 def player_x(field):
     return player_place(field)[0]
 
@@ -110,6 +117,11 @@ class PageTest(unittest.TestCase):
     def ended(self):
         """The page shows the end of the game: its button for a new one."""
         return self.page.script("return document.getElementById('again').checkVisibility()")
+
+    def set_pixel_ratio(self, ratio):
+        """The device pixel ratio changed, as a browser's zoom or another screen changes it."""
+        self.page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 800, 'height': 600, 'deviceScaleFactor': ratio, 'mobile': False})
 
     def caught(self):
         """Stands still until a monster catches the player and the report opens."""
@@ -207,6 +219,11 @@ class ReportTest(PageTest):
         page.press('p')
         time.sleep(1.0)
         self.assertEqual(page.field().rgba, last.rgba, 'the game went on after its end')
+        if BROWSER == 'chromium':  # the ratio changes through Chromium's DevTools protocol
+            for ratio in (2, 1, 1.25, 3, 0.5):
+                self.set_pixel_ratio(ratio)
+                time.sleep(0.5)
+                self.assertEqual(page.field().rgba, last.rgba, 'the last picture lost at a ratio of %g' % ratio)
         self.assertEqual(page.console(), [])
         page.click_on('again')  # a new page with a new game
         self.wait_for(lambda field: rounds(field) == 12 and not box_open(field), 'a new game on a new page')
@@ -217,6 +234,29 @@ class ReportTest(PageTest):
         self.page.click(40, 360)  # on the field, beside the box
         self.page.press('y')
         self.wait_for(lambda field: not box_open(field) and rounds(field) == 12, 'a new game after Y')
+
+
+class PixelRatioTest(PageTest):
+    """The picture follows each change of the device pixel ratio in play, at the new resolution,
+    and a box opened then is drawn over the field, not into a corner of it."""
+
+    def canvas_sizes(self):
+        return self.page.script(
+            "return [...document.querySelectorAll('#field canvas')].map(c => [c.width, c.height])")
+
+    def test_the_picture_and_a_box_follow_each_change_of_the_ratio(self):
+        for ratios in ((2, 1), (1.25, 1), (3, 0.5)):
+            for ratio in ratios:
+                self.set_pixel_ratio(ratio)
+                size = [round(600 * ratio), round(400 * ratio)]
+                after = 'after the ratios %s, at %g' % (ratios, ratio)
+                self.wait_for(lambda field: whole(field) and self.canvas_sizes() == [size, size],
+                              'the whole field at %s device pixels %s' % (size, after))
+            self.page.press(Keys.F1)
+            self.wait_for(box_open, 'the help box over the field ' + after)
+            self.page.press(Keys.ENTER)
+            self.page.press('p')
+            self.wait_for(lambda field: whole(field) and not paused(field), 'play again ' + after)
 
 
 class RussianTest(PageTest):
