@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "outside_program.h"
 #include "x_session.h"
 
 namespace {
@@ -277,7 +278,7 @@ TEST(DisplayFaults, AnXServerOfExtremeDotsPerInchIsSaidBeforeAnyWindow) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
     const auto setDotsPerInch = [&server](const QString& dpi) {
-        return server.Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-f"),
+        return server.Run(OutsideProgram("xprop", "x11-utils"), {QStringLiteral("-root"), QStringLiteral("-f"),
                                                     QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
                                                     QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
                                                     QStringLiteral("Xft.dpi:\t") + dpi + QStringLiteral("\n")});
