@@ -280,6 +280,7 @@ TEST_F(WaylandCaught, YesInTheReportStartsANewGameAndNoEndsTheProgram) {
 
 struct TCloseCase {
     const char* what;  // the test's name
+    friend void PrintTo(const TCloseCase& c, std::ostream* out) { *out << c.what; }
     // Brings the focused game into the state; false if it was not seen there.
     bool (*bringAbout)(TCompositor& compositor, TWaylandGame& game);
     TWaves waves = TWaves::Random;

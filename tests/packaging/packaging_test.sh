@@ -325,9 +325,13 @@ check_deb() {
 
 check_lintian() {
   need_deb
-  # Errors and warnings fail; the informational and pedantic tags are shown for a reader.
-  lintian --display-info --pedantic --fail-on error,warning "$deb" | tee "$WORK_DIR/lintian" ||
+  # Errors and warnings fail; the informational and pedantic tags are shown for a reader. lintian
+  # leaves files of its own (mldbm-elf-*) in its temporary folder: one of the test's, removed after.
+  local scratch=$WORK_DIR/lintian-tmp
+  rm -rf "$scratch" && mkdir "$scratch"
+  TMPDIR=$scratch lintian --display-info --pedantic --fail-on error,warning "$deb" | tee "$WORK_DIR/lintian" ||
     fail "lintian finds errors or warnings in the package"
+  rm -rf "$scratch"
   if [ "$HARDENED" = 1 ]; then
     ! grep -E '^.: [^ ]+: hardening-' "$WORK_DIR/lintian" || fail "lintian finds the package's binary not hardened"
   fi
