@@ -57,7 +57,6 @@ use_debian_emscripten() {
 # so do XPM images, its title bars' icons. QGraphicsView stays too: Qt 6.4 does not build without it.
 build_qt() {
   [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
-  echo "Building Qt $qt_version for the web into $qt_prefix once (about 10 minutes)"
   local work=$cache/qt6-web-build
   rm -rf "$work" && mkdir -p "$work"
   fetch_debian_source qt6-base "$work"
@@ -87,14 +86,31 @@ build_game() {
   cmake --build "$build_dir" --parallel "$jobs"
 }
 
-install_packages
+# Each stage's output goes to the log, a line says which stage runs, and a failing one shows the
+# log's last lines (docs/web.md tells which of the log's warnings are Debian's and emscripten's).
+log=$build_dir/web.log
+mkdir -p "$build_dir" && : >"$log"
+stage() {
+  local what=$1
+  shift
+  echo "web.sh: $what"
+  if ! "$@" >>"$log" 2>&1; then
+    echo "web.sh: $what failed; the last lines of $log:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+}
+
+stage "installing the packages that are missing" install_packages
 use_debian_emscripten
-build_qt
-build_game
+[ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] ||
+  stage "building Qt $qt_version for the web into $qt_prefix once with $jobs jobs (about 10 minutes with 8, 15 with 4)" build_qt
+stage "building the game in $build_dir" build_game
 # A few browsers at once: each draws in software, and the suite shares the machine.
-ctest --test-dir "$build_dir" --output-on-failure -j 3
+stage "running the browser suite" ctest --test-dir "$build_dir" --output-on-failure -j 3
+echo "web.sh: $(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1)"
 echo "For the web: the site in $build_dir/site and its zip $(ls "$build_dir"/circle-shooter-*-web.zip)"
 if [ "${1:-}" = --bench ]; then
-  cmake --build "$build_dir" --parallel "$jobs" --target web-cadence
+  stage "building the browser benchmark" cmake --build "$build_dir" --parallel "$jobs" --target web-cadence
   /usr/bin/python3 "$repo/bench/web/web_bench.py" "$build_dir/site" "$build_dir/bench/web"
 fi
