@@ -33,9 +33,9 @@ constexpr std::uint32_t CallbackObject = 2;
 constexpr std::uint32_t DoneEvent = 0;
 constexpr std::uint32_t DeleteIdEvent = 1;
 // A message is a header of two words, the object's id and its size (upper half) and number
-// (lower half), then its arguments; the sync and both events have one argument.
+// (lower half), then its arguments; the sync and both events have one argument, and an answer of
+// another size is none of them.
 constexpr std::uint32_t OneArgumentBytes = 12;
-constexpr std::uint32_t LargestMessageBytes = 4096;
 
 enum class TAnswer { Answered, Silent, Refused, Closed, Garbled };
 

@@ -1,5 +1,5 @@
 // The built game started where no window can open: no display named, one that cannot be reached,
-// or a platform Qt does not have. Each ends in one line naming what failed and status 1, never in
+// a server that takes the connection and never answers as one, or a platform Qt does not have. Each ends in one line naming what failed and status 1, never in
 // Qt's abort. And a display that only Qt's own options name is the one the game opens on.
 #include <gtest/gtest.h>
 
