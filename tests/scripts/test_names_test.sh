@@ -4,7 +4,13 @@
 # Usage: test_names_test.sh CTEST BUILD_DIR
 set -euo pipefail
 ctest=$1 build_dir=$2
-names=$("$ctest" --test-dir "$build_dir" -N | sed -nE 's/^ *Test +#[0-9]+: //p')
+# Listed from a scratch folder whose one subfolder is the build: CTest run in the build folder,
+# even to list, would rewrite the log of the suite running there (Testing/Temporary/LastTest.log),
+# which scripts/test.sh reads for the reasons of skipped tests.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+printf 'subdirs("%s")\n' "$build_dir" >"$scratch/CTestTestfile.cmake"
+names=$("$ctest" --test-dir "$scratch" -N | sed -nE 's/^ *Test +#[0-9]+: //p')
 [ -n "$names" ] || { echo "FAIL: ctest lists no tests in $build_dir" >&2; exit 1; }
 unnamed=$(grep -E '/[0-9]+( |$)|byte object <' <<<"$names" || true)
 if [ -n "$unnamed" ]; then
