@@ -81,6 +81,11 @@ named_pairs() {
   } || true
 }
 
+# The names of the programs the files name with their packages, without their folders.
+named_programs() {
+  named_pairs "$@" | awk '{ sub(".*/", "", $1); print $1 }'
+}
+
 # The packages that have the program found at PATH, one a line: the path as dpkg knows it, or
 # with /usr merged, or where its links lead.
 owners() {
@@ -118,21 +123,22 @@ starts_in() {
 # Where a program of Debian's packages is, not one of /usr/local or a user's own PATH; nothing for
 # a shell's builtin or keyword.
 system_path() {
-  [ "$(type -t "$1")" = builtin ] || [ "$(type -t "$1")" = keyword ] || PATH=/usr/sbin:/usr/bin:/sbin:/bin type -P "$1" || true
+  case $(type -t "$1") in builtin | keyword) return 0 ;; esac
+  PATH=/usr/sbin:/usr/bin:/sbin:/bin type -P "$1" || true
 }
 
 # check_group NAME PACKAGES_FILE FILE…: every program the files start is in the packages (those
-# their command installs and their dependencies) or in Debian's base, and every program they name with its package is in that package.
+# their command installs and their dependencies) or in Debian's base, and every program they name
+# with its package is in that package.
 check_group() {
   local group=$1 packages=$2 program path owner found
   shift 2
   local file
-  local shells=() cpps=() others=()
+  local shells=() cpps=()
   for file in "$@"; do
     case $file in
       *.sh | scripts/sway-run) shells+=("$file") ;;
       *.cpp | *.h) cpps+=("$file") ;;
-      *) others+=("$file") ;;
     esac
   done
   local functions
@@ -154,7 +160,7 @@ check_group() {
     esac
     if [ -z "$path" ]; then
       # A word that is no program here; one a test names with its package must be installed.
-      if named_pairs "$@" | awk '{ sub(".*/", "", $1); print $1 }' | grep -qxF -- "${program##*/}"; then
+      if named_programs "$@" | grep -qxF -- "${program##*/}"; then
         fail "$program, which the $group files name, is not installed here"
       fi
       continue
@@ -170,7 +176,7 @@ check_group() {
     if [ "$group" = test ] && ! $based; then
       for file in $(grep -lwF -- "$program" "$@" | grep -E '^tests/.*\.(sh|cpp|h)$'); do
         starts_in "$file" "$program" &&
-          ! named_pairs "$file" | awk '{ sub(".*/", "", $1); print $1 }' | grep -qxF -- "${program##*/}" &&
+          ! named_programs "$file" | grep -qxF -- "${program##*/}" &&
           fail "$file starts $program without naming its package (need_program, OutsideProgram)"
       done
     fi
