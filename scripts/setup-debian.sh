@@ -28,14 +28,16 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the sanitizer build and the fuzzer: clang with its sanitizer and libFuzzer run-times
   clang libclang-rt-14-dev
-  # the end-to-end test in a real X server, its clipboard reader, and strace for the system
-  # calls of the game's start
-  xvfb xauth xdotool scrot xclip strace
+  # the end-to-end test in a real X server, its clipboard reader, xprop for the server's settings,
+  # and strace for the system calls of the game's start
+  xvfb xauth xdotool scrot xclip x11-utils strace
   # the end-to-end test on Wayland: a headless compositor, its screenshots, a virtual keyboard,
   # and wayland-scanner for the test's own virtual pointer
   sway grim wtype
-  # the packaging test: validators, the .deb's file types, XML queries
-  desktop-file-utils appstream file libxml2-utils
+  # the packaging test: validators, the .deb's file types, XML queries, the binary's sections
+  desktop-file-utils appstream file libxml2-utils binutils
+  # the fetch of Debian's sources: a stand-in for apt's proxy in its test
+  python3
   # and Debian's checkers: lintian, hardening-check (devscripts), man for the manual page
   lintian devscripts man-db
 )

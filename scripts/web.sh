@@ -66,7 +66,6 @@ use_debian_emscripten() {
 # so do XPM images, its title bars' icons. QGraphicsView stays too: Qt 6.4 does not build without it.
 build_qt() {
   [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
-  echo "Building Qt $qt_version for the web into $qt_prefix once (about 10 minutes)"
   local work=$cache/qt6-web-build
   rm -rf "$work" && mkdir -p "$work"
   fetch_debian_source qt6-base "$work"
@@ -96,14 +95,43 @@ build_game() {
   cmake --build "$build_dir" --parallel "$jobs"
 }
 
+# Each stage's output goes to the log, a line says which stage runs, and a failing one shows the
+# log's last lines (docs/web.md tells which of the log's warnings are Debian's and emscripten's).
+# The stages run in this shell, so that any command that fails ends the script.
+log=$build_dir/web.log
+mkdir -p "$build_dir" && : >"$log"
+exec 3>&1 4>&2  # the terminal's, for the progress lines
+stage_running=
+stage() {
+  stage_running=$1
+  echo "web.sh: $1" >&3
+  exec >>"$log" 2>&1
+}
+stages_done() {
+  stage_running=
+  exec >&3 2>&4
+}
+trap 'status=$?; if [ "$status" -ne 0 ] && [ -n "$stage_running" ]; then
+  exec >&3 2>&4; echo "web.sh: $stage_running failed; the last lines of $log:" >&2; tail -n 40 "$log" >&2; fi' EXIT
+
+stage "installing the packages that are missing"
 install_packages
 use_debian_emscripten
-build_qt
+if [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+  stage "building Qt $qt_version for the web into $qt_prefix once with $jobs jobs (the whole first run takes about 6 minutes with 4)"
+  build_qt
+fi
+stage "building the game in $build_dir"
 build_game
 # A few browsers at once: each draws in software, and the suite shares the machine.
+stage "running the browser suite"
 ctest --test-dir "$build_dir" --output-on-failure -j 3
+stages_done
+echo "web.sh: $(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1)"
 echo "For the web: the site in $build_dir/site and its zip $(ls "$build_dir"/circle-shooter-*-web.zip)"
 if [ "${1:-}" = --bench ]; then
+  stage "building the browser benchmark"
   cmake --build "$build_dir" --parallel "$jobs" --target web-cadence
+  stages_done
   /usr/bin/python3 "$repo/bench/web/web_bench.py" "$build_dir/site" "$build_dir/bench/web"
 fi

@@ -18,6 +18,7 @@ constexpr KeyEvent Up(std::int32_t key) { return {false, key}; }
 
 struct WalkKeysCase {
     const char* what;
+    friend void PrintTo(const WalkKeysCase& c, std::ostream* out) { *out << c.what; }
     std::vector<KeyEvent> events;
     std::int32_t dirX, dirY;
 };

@@ -65,6 +65,8 @@ struct ReportCase {
     std::int32_t kills, shots;
     const char* countText;
     const char* percentText;
+    std::string Name() const { return std::to_string(kills) + "_kills_of_" + std::to_string(shots) + "_shots"; }
+    friend void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.Name(); }
 };
 
 class ReportTest : public GameTest, public testing::WithParamInterface<ReportCase> {};
@@ -88,7 +90,8 @@ TEST_P(ReportTest, SaysTheKillsAndTheShareOfHitsRoundedHalfToEven) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReportTest, testing::Values(
     ReportCase{0, 0, "0", "0"}, ReportCase{3, 4, "3", "75"}, ReportCase{1, 8, "1", "12"},
     ReportCase{3, 8, "3", "38"}, ReportCase{2, 3, "2", "67"}, ReportCase{7, 7, "7", "100"},
-    ReportCase{1234567, 2345678, "1234567", "53"}));
+    ReportCase{1234567, 2345678, "1234567", "53"}),
+    [](const testing::TestParamInfo<ReportCase>& c) { return c.param.Name(); });
 
 TEST_F(HitsTest, WithoutAnyRoundFiredTheShotsBecomeOne) {
     AddMonster(player.x, player.y, 10);
@@ -110,6 +113,7 @@ TEST_F(HitsTest, TheReportOpensWithTheSimulationTimerOff) {
 // told to end or not.
 struct AnswerCase {
     const char* what;
+    friend void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.what; }
     TReportAnswer answer;
     bool timerOn;
     bool endRequested;

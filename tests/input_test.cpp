@@ -47,6 +47,7 @@ protected:
 // Hiding, deactivation and the keyboard lost differ in what they do to a held key and the pause.
 struct ComingAndGoingCase {
     const char* what;
+    friend void PrintTo(const ComingAndGoingCase& c, std::ostream* out) { *out << c.what; }
     TInputKind kind;
     bool pauses;
     bool releasesKeys;

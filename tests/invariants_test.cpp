@@ -8,6 +8,7 @@ namespace {
 
 struct BrokenCase {
     const char* what;
+    friend void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.what; }
     void (*breakState)(TStepObservation& step);
     const char* message;
 };

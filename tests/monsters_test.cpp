@@ -11,6 +11,7 @@ using MonsterTest = GameTest;
 struct BorderCase {
     std::int32_t draw;
     double x, y;
+    friend void PrintTo(const BorderCase& c, std::ostream* out) { *out << "draw " << c.draw; }
 };
 
 class SpawnPositionTest : public GameTest, public testing::WithParamInterface<BorderCase> {};
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpawnPositionTest, testing::Values(
     BorderCase{0, 0, 0}, BorderCase{599, 599, 0},         // top
     BorderCase{600, 600, 0}, BorderCase{999, 600, 399},   // right
     BorderCase{1000, 0, 400}, BorderCase{1599, 599, 400}, // bottom
-    BorderCase{1600, 0, 0}, BorderCase{1999, 0, 399}));   // left
+    BorderCase{1600, 0, 0}, BorderCase{1999, 0, 399}),    // left
+    [](const testing::TestParamInfo<BorderCase>& c) { return "draw" + std::to_string(c.param.draw); });
 
 class SpawnColorTest : public GameTest,
                        public testing::WithParamInterface<std::pair<std::int32_t, TColor>> {};
@@ -42,7 +44,10 @@ TEST_P(SpawnColorTest, TheColourDrawPicksFromATableWithGreenTwice) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpawnColorTest, testing::Values(
     std::pair{0, clGreen}, std::pair{1, clFuchsia}, std::pair{2, clGreen}, std::pair{3, clLime},
-    std::pair{4, clOlive}, std::pair{5, clRed}, std::pair{6, clBlue}));
+    std::pair{4, clOlive}, std::pair{5, clRed}, std::pair{6, clBlue}),
+    [](const testing::TestParamInfo<std::pair<std::int32_t, TColor>>& c) {
+        return "draw" + std::to_string(c.param.first);
+    });
 
 TEST_F(MonsterTest, SpawnDrawsPositionSpeedRadiusColourThenTheWobble) {
     // From (100, 0) the player at (300, 266) is down-right: a = atan(200 / 266).
@@ -80,6 +85,7 @@ TEST_F(MonsterTest, AFullPoolSpawnsNothingAndDrawsNothing) {
 
 struct SteerCase {
     const char* what;
+    friend void PrintTo(const SteerCase& c, std::ostream* out) { *out << c.what; }
     double x, y;            // monster centre; the player is at (300, 266)
     std::int32_t radius;
     std::optional<std::int32_t> wobbleBound;  // the n of the wobble draw, if one is made

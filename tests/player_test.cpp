@@ -8,6 +8,12 @@ namespace {
 struct HeadingCase {
     std::int32_t ox, oy, length;
     std::int32_t hx, hy;  // expected vector, starting from (7, -3)
+    // "toward_3_minus4_length22": the offset toward the target and the length.
+    std::string Name() const {
+        const auto number = [](std::int32_t n) { return (n < 0 ? "minus" : "") + std::to_string(n < 0 ? -n : n); };
+        return "toward_" + number(ox) + "_" + number(oy) + "_length" + std::to_string(length);
+    }
+    friend void PrintTo(const HeadingCase& c, std::ostream* out) { *out << c.Name(); }
 };
 
 class HeadingRuleTest : public testing::TestWithParam<HeadingCase> {};
@@ -30,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadingRuleTest, testing::Values(
     HeadingCase{-3, 4, 22, -13, 18},     // 13.2 and 17.6
     HeadingCase{3, -4, 22, 13, -18},
     HeadingCase{-3, -4, 10, -6, -8},
-    HeadingCase{0, 0, 22, 7, -3}));      // no direction: the vector stays
+    HeadingCase{0, 0, 22, 7, -3}),       // no direction: the vector stays
+    [](const testing::TestParamInfo<HeadingCase>& c) { return c.param.Name(); });
 
 TEST(AimPlayerTest, RoundsTheCentreHalfToEven) {
     // 266.5 rounds to 266, so the mouse point one pixel right lies on the centre's row.
@@ -57,6 +64,7 @@ TEST(AimPlayerTest, KeepsTheGunWhenTheMouseIsOnTheCentre) {
 
 struct WalkCase {
     const char* what;
+    friend void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.what; }
     double x, y;
     std::int32_t dirX, dirY;
     double newX, newY;

@@ -44,14 +44,26 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return words;
 }
 
-std::optional<std::string> PlatformFault(int argc, char** argv, const std::string& platform) {
+// Why a platform's display cannot be reached. A fault that holds Qt is one Qt would not get past
+// to try the next platform.
+struct TPlatformFault {
+    std::string text;
+    bool holdsQt = false;
+};
+
+std::optional<TPlatformFault> PlatformFault(int argc, char** argv, const std::string& platform) {
     if (platform == "xcb") {
         // The xcb platform takes its display from -display before DISPLAY.
-        if (const char* display = QtOptionValue(argc, argv, "display")) return XDisplayFault(display, "-display");
-        return XDisplayFault(qgetenv("DISPLAY").toStdString(), "DISPLAY");
+        const char* option = QtOptionValue(argc, argv, "display");
+        const std::optional<std::string> fault = option ? XDisplayFault(option, "-display")
+                                                        : XDisplayFault(qgetenv("DISPLAY").toStdString(), "DISPLAY");
+        if (fault) return TPlatformFault{*fault};
+    } else if (IsWaylandPlatform(platform)) {
+        if (const std::optional<TWaylandFault> fault = WaylandDisplayFault()) {
+            return TPlatformFault{fault->text, fault->connected};
+        }
     }
-    if (IsWaylandPlatform(platform)) return WaylandDisplayFault();
-    // Another platform (offscreen, vnc, or one Qt does not have): only Qt itself can try it.
+    // Reached, or another platform (offscreen, vnc, or one Qt does not have): only Qt itself can try it.
     return std::nullopt;
 }
 
@@ -90,9 +102,10 @@ std::optional<std::string> DisplayFault(int argc, char** argv) {
     if (platforms.names.empty()) return std::nullopt;
     std::string faults;
     for (const std::string& platform : platforms.names) {
-        const std::optional<std::string> fault = PlatformFault(argc, argv, platform);
+        const std::optional<TPlatformFault> fault = PlatformFault(argc, argv, platform);
         if (!fault) return std::nullopt;
-        if (faults.find(*fault) == std::string::npos) faults += (faults.empty() ? "" : "; ") + *fault;
+        if (faults.find(fault->text) == std::string::npos) faults += (faults.empty() ? "" : "; ") + fault->text;
+        if (fault->holdsQt) break;
     }
     return faults;
 }

@@ -21,8 +21,10 @@ struct TQtPlatforms {
 };
 TQtPlatforms QtPlatforms(int argc, char** argv);
 
-// Why no window can open: the display of each platform Qt would try cannot be reached. Nothing
-// when one of them can, or when one is a platform whose display only Qt can try. An X display
+// Why no window can open: the display of each platform Qt would try cannot be reached, or a
+// Wayland compositor took the connection and did not answer as one, which holds Qt there
+// before it tries the next. Nothing when one of them can be reached first, or when one is a
+// platform whose display only Qt can try. An X display
 // reached stays connected until LeaveTriedDisplays, for Qt to connect to it in the meantime.
 std::optional<std::string> DisplayFault(int argc, char** argv);
 

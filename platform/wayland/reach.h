@@ -5,8 +5,15 @@
 #include <optional>
 #include <string>
 
-// Connects to the compositor's socket as a Wayland client finds it (WAYLAND_DISPLAY, or
-// wayland-0, in XDG_RUNTIME_DIR unless it is a path) and leaves it again. Nothing if that works,
-// or if the compositor's connection is handed over (WAYLAND_SOCKET), which a try would use up;
-// otherwise why not, in a few words for the user.
-std::optional<std::string> WaylandDisplayFault();
+// Asks the compositor for a round trip (a sync, answered by its callback's done event) within a
+// few seconds: on the connection handed over as a descriptor's number (WAYLAND_SOCKET), which
+// stays open for Qt, or else on the compositor's socket as a Wayland client finds it
+// (WAYLAND_DISPLAY, or wayland-0, in XDG_RUNTIME_DIR unless it is a path), left again after.
+// Nothing if the answer came; otherwise why not.
+struct TWaylandFault {
+    std::string text;  // in a few words for the user
+    // The compositor took the connection: Qt would stay with it, waiting or failing there, and
+    // never try the next platform, as it does where no connection can be made at all.
+    bool connected = false;
+};
+std::optional<TWaylandFault> WaylandDisplayFault();

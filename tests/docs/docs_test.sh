@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the README and the pages in docs/ hold true of the repository: their links, the paths
-# they name, their command lines and the tests they name.
-# Usage: docs_test.sh links|paths|commands|names; the settings come from the environment (see
+# they name, their command lines and the tests they name, and the README's length.
+# Usage: docs_test.sh links|paths|commands|names|length; the settings come from the environment (see
 # CMakeLists.txt beside this file).
 set -euo pipefail
 # Headings and their anchors are compared letter by letter, Cyrillic ones too.
@@ -212,6 +212,13 @@ check_names() {
   [ "$checked" -gt 0 ] || fail "the pages name no test at all"
 }
 
+# The README is read first and whole, so it stays short.
+check_length() {
+  local lines
+  lines=$(wc -l <README.md)
+  [ "$lines" -le 200 ] || fail "README.md has $lines lines, more than 200"
+}
+
 # A suite running in the build folder only adds to its log while this runs: what the log held
 # before must still be its beginning after.
 suite_log=$BUILD_DIR/Testing/Temporary/LastTest.log
@@ -225,7 +232,8 @@ case "${1:-}" in
   paths) check_paths ;;
   commands) check_commands ;;
   names) check_names ;;
-  *) echo "usage: $0 links|paths|commands|names" >&2; exit 2 ;;
+  length) check_length ;;
+  *) echo "usage: $0 links|paths|commands|names|length" >&2; exit 2 ;;
 esac
 if [ -n "$log_existed" ] && ! cmp -s -n "$(stat -c %s "$log_before")" "$log_before" "$suite_log"; then
   fail "the check rewrote the log of the suite in the build folder, $suite_log"

@@ -1,8 +1,9 @@
 // The built game started where no window can open: no display named, one that cannot be reached,
-// or a platform Qt does not have. Each ends in one line naming what failed and status 1, never in
+// a server that takes the connection and never answers as one, or a platform Qt does not have. Each ends in one line naming what failed and status 1, never in
 // Qt's abort. And a display that only Qt's own options name is the one the game opens on.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -11,9 +12,14 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "outside_program.h"
 #include "x_session.h"
 
 namespace {
@@ -58,6 +64,69 @@ private:
     int listener_ = -1;
 };
 
+// Whether a compositor's connection is closed after its few bytes or held open in silence.
+enum class TAfterwards { StaysSilent, Closes };
+
+// A compositor at `path` that reads each client's first request and answers it with these bytes
+// alone: the start of an event, or what is no event.
+class TFewBytesCompositor {
+public:
+    TFewBytesCompositor(const std::string& path, std::vector<std::uint32_t> words, TAfterwards afterwards)
+        : words_(std::move(words)), afterwards_(afterwards) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof(address.sun_path)) return;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(listener, 8) != 0) {
+            close(listener);
+            return;
+        }
+        listener_ = listener;
+        serving_ = std::thread([this] { Serve(); });
+    }
+    ~TFewBytesCompositor() {
+        if (listener_ < 0) return;
+        shutdown(listener_, SHUT_RDWR);  // ends the wait for the next client
+        serving_.join();
+        close(listener_);
+        for (const int client : held_) close(client);
+    }
+    TFewBytesCompositor(const TFewBytesCompositor&) = delete;
+    TFewBytesCompositor& operator=(const TFewBytesCompositor&) = delete;
+    bool Listening() const { return listener_ >= 0; }
+
+private:
+    void Serve() {
+        for (;;) {
+            pollfd waiting{listener_, POLLIN, 0};
+            if (poll(&waiting, 1, -1) < 0 || (waiting.revents & (POLLHUP | POLLERR | POLLNVAL))) return;
+            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) return;
+            std::array<std::uint32_t, 3> request{};
+            recv(client, request.data(), sizeof request, MSG_WAITALL);
+            send(client, words_.data(), words_.size() * sizeof(std::uint32_t), MSG_NOSIGNAL);
+            if (afterwards_ == TAfterwards::Closes) {
+                close(client);
+            } else {
+                held_.push_back(client);
+            }
+        }
+    }
+
+    std::vector<std::uint32_t> words_;
+    TAfterwards afterwards_;
+    int listener_ = -1;
+    std::vector<int> held_;
+    std::thread serving_;
+};
+
+// The first 8 bytes of the answer a sync waits for, the header of its callback's done event
+// (object 2, size 12, event 0), without the event's argument.
+const std::vector<std::uint32_t> doneHeaderAlone{2, 12u << 16};
+// 8 bytes that are no event of the protocol: "Hello, W" (a size of 0x5720).
+const std::vector<std::uint32_t> notAnEvent{0x6c6c6548, 0x57202c6f};
+
 struct TFaultCase {
     const char* what;
     QStringList environment;  // NAME=value
@@ -77,6 +146,20 @@ TEST(DisplayFaults, EachEndsInOneLineNamingWhatFailedAndStatus1) {
     ASSERT_TRUE(silentServer.Listening());
     const TSilentSocket silentCompositor(runtimeFolder.filePath(QStringLiteral("wayland-silent")).toStdString());
     ASSERT_TRUE(silentCompositor.Listening());
+    const TFewBytesCompositor halfSilent(runtimeFolder.filePath(QStringLiteral("wayland-half")).toStdString(),
+                                         doneHeaderAlone, TAfterwards::StaysSilent);
+    const TFewBytesCompositor halfClosing(runtimeFolder.filePath(QStringLiteral("wayland-half-closing")).toStdString(),
+                                          doneHeaderAlone, TAfterwards::Closes);
+    const TFewBytesCompositor garbling(runtimeFolder.filePath(QStringLiteral("wayland-garbled")).toStdString(),
+                                       notAnEvent, TAfterwards::StaysSilent);
+    ASSERT_TRUE(halfSilent.Listening() && halfClosing.Listening() && garbling.Listening());
+    // A connection handed over that never answers: the game inherits one end, the test keeps the other.
+    int handedOver[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, handedOver), 0);
+    const QString handedOverNumber = QString::number(handedOver[0]);
+    const auto runtimePath = [&runtimeFolder](const char* name) {
+        return QRegularExpression::escape(runtimeFolder.filePath(QString::fromLatin1(name)));
+    };
     const QString silence = QStringLiteral(" \\(nothing in 5 seconds\\)");
     const QString noX = QStringLiteral("no X display is named \\(DISPLAY is not set\\)");
     const QString unknown = QStringLiteral(": Qt has no such platform plugin, or it failed to start");
@@ -106,6 +189,25 @@ TEST(DisplayFaults, EachEndsInOneLineNamingWhatFailedAndStatus1) {
          QStringLiteral("the Wayland display wayland-silent named by WAYLAND_DISPLAY does not answer at "
                         "%1/wayland-silent")
                  .arg(QRegularExpression::escape(runtimeFolder.path())) +
+             silence},
+        {"WAYLAND_DISPLAY with a compositor that sends 8 bytes and falls silent",
+         {QStringLiteral("WAYLAND_DISPLAY=wayland-half"), QStringLiteral("QT_QPA_PLATFORM=wayland")}, {},
+         QStringLiteral("the Wayland display wayland-half named by WAYLAND_DISPLAY does not answer at %1")
+                 .arg(runtimePath("wayland-half")) +
+             silence},
+        {"WAYLAND_DISPLAY with a compositor that sends 8 bytes and closes",
+         {QStringLiteral("WAYLAND_DISPLAY=wayland-half-closing")}, {},
+         QStringLiteral("cannot reach the Wayland display wayland-half-closing named by WAYLAND_DISPLAY: the "
+                        "connection at %1 was closed")
+             .arg(runtimePath("wayland-half-closing"))},
+        {"WAYLAND_DISPLAY with a socket that answers what is no Wayland",
+         {QStringLiteral("WAYLAND_DISPLAY=wayland-garbled")}, {},
+         QStringLiteral("the Wayland display wayland-garbled named by WAYLAND_DISPLAY answers at %1, but not as "
+                        "a Wayland compositor does")
+             .arg(runtimePath("wayland-garbled"))},
+        {"WAYLAND_SOCKET handing over a connection that never answers",
+         {QStringLiteral("WAYLAND_SOCKET=") + handedOverNumber, QStringLiteral("QT_QPA_PLATFORM=wayland")}, {},
+         QStringLiteral("the Wayland connection handed over as WAYLAND_SOCKET=%1 does not answer").arg(handedOverNumber) +
              silence},
         {"a scale setting that is no ratio", {QStringLiteral("QT_SCALE_FACTOR=-1")},
          {QStringLiteral("-platform"), QStringLiteral("offscreen")},
@@ -138,6 +240,35 @@ TEST(DisplayFaults, EachEndsInOneLineNamingWhatFailedAndStatus1) {
         const QRegularExpression line(QStringLiteral("\\Acircle-shooter: ") + c.line + QStringLiteral("\n\\z"));
         EXPECT_TRUE(line.match(errors).hasMatch()) << errors.toStdString();
     }
+    close(handedOver[0]);
+    close(handedOver[1]);
+}
+
+// A compositor that takes the connection and never answers would hold Qt's Wayland plugin, which
+// Qt tries first in a Wayland session: an X display named as well does not help, the game says
+// so and ends.
+TEST(DisplayFaults, ACompositorThatNeverAnswersIsSaidWithAnXDisplayNamedToo) {
+    QTemporaryDir runtimeFolder;
+    ASSERT_TRUE(runtimeFolder.isValid());
+    const TSilentSocket silentCompositor(runtimeFolder.filePath(QStringLiteral("wayland-silent")).toStdString());
+    ASSERT_TRUE(silentCompositor.Listening());
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    QProcessEnvironment environment = NoDisplayEnvironment(runtimeFolder);
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-silent"));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(GAME_BINARY), QStringList());
+    ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
+    EXPECT_EQ(game.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\Acircle-shooter: the Wayland display wayland-silent named by "
+                                                  "WAYLAND_DISPLAY does not answer at [^\n]* \\(nothing in 5 "
+                                                  "seconds\\)\n\\z"))
+                    .match(errors)
+                    .hasMatch())
+        << errors.toStdString();
 }
 
 // The X server's dots per inch (Xft.dpi) set the screen's pixel ratio as Qt's settings do: at 192
@@ -147,7 +278,7 @@ TEST(DisplayFaults, AnXServerOfExtremeDotsPerInchIsSaidBeforeAnyWindow) {
     const TXServer server;
     ASSERT_TRUE(server.Running());
     const auto setDotsPerInch = [&server](const QString& dpi) {
-        return server.Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-f"),
+        return server.Run(OutsideProgram("xprop", "x11-utils"), {QStringLiteral("-root"), QStringLiteral("-f"),
                                                     QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
                                                     QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
                                                     QStringLiteral("Xft.dpi:\t") + dpi + QStringLiteral("\n")});

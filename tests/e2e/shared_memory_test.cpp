@@ -11,6 +11,7 @@
 #include <csignal>
 #include <random>
 
+#include "outside_program.h"
 #include "x_session.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(SharedMemory, OnAServerThatTakesDescriptorsNoSystemVSegmentIsMade) {
     const QString trace = scratch.filePath(QStringLiteral("calls"));
     QProcess strace;
     strace.setProcessEnvironment(DesktopEnvironment(server, QStringLiteral("C.UTF-8")));
-    strace.start(QStringLiteral("strace"), {QStringLiteral("-f"), QStringLiteral("-e"),
+    strace.start(OutsideProgram("strace", "strace"), {QStringLiteral("-f"), QStringLiteral("-e"),
                                             QStringLiteral("trace=shmget,memfd_create"), QStringLiteral("-o"),
                                             trace, QStringLiteral(GAME_BINARY)});
     ASSERT_TRUE(strace.waitForStarted(10000));

@@ -12,6 +12,7 @@ namespace {
 
 struct ShutdownCase {
     const char* what;  // the test's name
+    friend void PrintTo(const ShutdownCase& c, std::ostream* out) { *out << c.what; }
     // Brings the focused game into the state; false if it was not seen there.
     bool (*bringAbout)(TGame& game);
     TWaves waves = TWaves::Random;

@@ -20,6 +20,7 @@
 #include "platform/bitmap.h"
 #include "platform/damage.h"
 #include "platform/wayland/exit.h"
+#include "outside_program.h"
 #include "platform/wayland/presenter.h"
 #include "run_to_end.h"
 #include "sway_tree.h"
@@ -34,13 +35,13 @@ std::optional<QString> Run(const QString& program, const QStringList& arguments)
 }
 
 bool Sway(const QString& command) {
-    const std::optional<QString> answer = Run(QStringLiteral("swaymsg"), {command});
+    const std::optional<QString> answer = Run(OutsideProgram("swaymsg", "sway"), {command});
     return answer && !answer->contains(QStringLiteral("\"success\": false"));
 }
 
 // The window of this process as sway has it.
 std::optional<QJsonObject> OwnWindow() {
-    const QString tree = Run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
+    const QString tree = Run(OutsideProgram("swaymsg", "sway"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
                              .value_or(QString());
     for (const QJsonObject& window : SwayWindows(QJsonDocument::fromJson(tree.toUtf8()).object())) {
         if (window.value(QStringLiteral("pid")).toInteger() == QCoreApplication::applicationPid()) return window;
@@ -59,7 +60,7 @@ QImage ShownClientArea(const QWidget& widget) {
     const QString path = scratch.filePath(QStringLiteral("screen.png"));
     const QString geometry =
         QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
-    if (!Run(QStringLiteral("grim"), {QStringLiteral("-g"), geometry, path})) return QImage();
+    if (!Run(OutsideProgram("grim", "grim"), {QStringLiteral("-g"), geometry, path})) return QImage();
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <functional>
 
+#include "outside_program.h"
 #include "run_to_end.h"
 #include "sway_tree.h"
 
@@ -61,7 +62,7 @@ TCompositor::TCompositor() {
     environment_.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
 
     keyboard_.setProcessEnvironment(environment_);
-    keyboard_.start(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("600000")});
+    keyboard_.start(OutsideProgram("wtype", "wtype"), {QStringLiteral("-s"), QStringLiteral("600000")});
     pointer_.setProcessEnvironment(environment_);
     pointer_.start(QStringLiteral(VIRTUAL_POINTER), QStringList());
     const bool pointerReady = WaitUntil([&] {
@@ -93,7 +94,7 @@ TCompositor::~TCompositor() {
 
 bool TCompositor::WaitForInputDevices() const {
     return WaitUntil([&] {
-        const QString inputs = Run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_inputs")})
+        const QString inputs = Run(OutsideProgram("swaymsg", "sway"), {QStringLiteral("-t"), QStringLiteral("get_inputs")})
                                    .value_or(QString());
         return inputs.contains(QStringLiteral("\"type\": \"keyboard\"")) &&
                inputs.contains(QStringLiteral("\"type\": \"pointer\""));
@@ -107,18 +108,18 @@ std::optional<QString> TCompositor::Run(const QString& program, const QStringLis
 }
 
 bool TCompositor::Command(const QString& command) const {
-    const std::optional<QString> answer = Run(QStringLiteral("swaymsg"), {command});
+    const std::optional<QString> answer = Run(OutsideProgram("swaymsg", "sway"), {command});
     return answer && !answer->contains(QStringLiteral("\"success\": false"));
 }
 
 QJsonObject TCompositor::Tree() const {
-    const QString tree = Run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
+    const QString tree = Run(OutsideProgram("swaymsg", "sway"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
                              .value_or(QString());
     return QJsonDocument::fromJson(tree.toUtf8()).object();
 }
 
 QSize TCompositor::LayoutSize() const {
-    const QString outputs = Run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_outputs")})
+    const QString outputs = Run(OutsideProgram("swaymsg", "sway"), {QStringLiteral("-t"), QStringLiteral("get_outputs")})
                                 .value_or(QString());
     const QJsonArray list = QJsonDocument::fromJson(outputs.toUtf8()).array();
     if (list.isEmpty()) return QSize();
@@ -126,12 +127,12 @@ QSize TCompositor::LayoutSize() const {
 }
 
 void TCompositor::Type(const QString& arguments) const {
-    Run(QStringLiteral("wtype"), arguments.split(' ', Qt::SkipEmptyParts));
+    Run(OutsideProgram("wtype", "wtype"), arguments.split(' ', Qt::SkipEmptyParts));
 }
 
 void TCompositor::StartTyping(const QString& arguments) {
     typing_.setProcessEnvironment(environment_);
-    typing_.start(QStringLiteral("wtype"), arguments.split(' ', Qt::SkipEmptyParts));
+    typing_.start(OutsideProgram("wtype", "wtype"), arguments.split(' ', Qt::SkipEmptyParts));
     typing_.waitForStarted(patienceMs);
 }
 
@@ -161,7 +162,7 @@ bool TCompositor::Click(const QString& button) const {
 QImage TCompositor::Screenshot(const QRect& area) const {
     const QString path = scratch_.filePath(QStringLiteral("screen.png"));
     const QString geometry = QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
-    if (!Run(QStringLiteral("grim"), {QStringLiteral("-g"), geometry, path})) return QImage();
+    if (!Run(OutsideProgram("grim", "grim"), {QStringLiteral("-g"), geometry, path})) return QImage();
     return QImage(path);
 }
 

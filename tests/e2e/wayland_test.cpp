@@ -4,14 +4,20 @@
 // answers, closing, a screen of double density, and the status of a recording that cannot be made.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <cstring>
 #include <string>
 
 #include "mixed_blocks.h"
 #include "screen.h"
 #include "small_file_system.h"
+#include "sway_tree.h"
 #include "wayland_session.h"
 
 namespace {
@@ -282,6 +288,7 @@ TEST_F(WaylandCaught, YesInTheReportStartsANewGameAndNoEndsTheProgram) {
 
 struct TCloseCase {
     const char* what;  // the test's name
+    friend void PrintTo(const TCloseCase& c, std::ostream* out) { *out << c.what; }
     // Brings the focused game into the state; false if it was not seen there.
     bool (*bringAbout)(TCompositor& compositor, TWaylandGame& game);
     TWaves waves = TWaves::Random;
@@ -360,6 +367,41 @@ TEST(WaylandRecording, AFileThatCannotBeWrittenAsTheGameStartsEndsItWithStatus1)
     EXPECT_EQ(game.ErrorOutput().count(QStringLiteral("circle-shooter: %1: No space left on device\n").arg(recording)), 1)
         << game.ErrorOutput().toStdString();
     EXPECT_FALSE(QFile::exists(recording));
+}
+
+// A connection to the compositor handed over as WAYLAND_SOCKET, as a launcher may: the game's
+// check asks it for a round trip and leaves it to Qt as new, and the window opens on it.
+TEST(WaylandSocket, TheGameOpensItsWindowOnAConnectionHandedOver) {
+    TCompositor compositor;
+    ASSERT_TRUE(compositor.Running()) << "no headless compositor with a keyboard and a pointer";
+    QProcessEnvironment environment = compositor.ClientEnvironment();
+    const std::string path = environment.value(QStringLiteral("WAYLAND_DISPLAY")).toStdString();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    // Without close-on-exec: the game inherits it.
+    const int connection = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("WAYLAND_SOCKET"), QString::number(connection));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(GAME_BINARY), QStringList());
+    ASSERT_TRUE(game.waitForStarted(10000));
+    close(connection);
+    bool shown = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!shown && waited.elapsed() < 10000 && !game.waitForFinished(100)) {
+        for (const QJsonObject& window : SwayWindows(compositor.Tree())) {
+            shown = shown || window.value(QStringLiteral("name")).toString() == QStringLiteral("Circle Shooter");
+        }
+    }
+    EXPECT_TRUE(shown) << game.readAllStandardError().toStdString();
+    game.kill();
+    game.waitForFinished(10000);
 }
 
 }  // namespace

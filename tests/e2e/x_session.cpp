@@ -10,6 +10,7 @@
 #include <QThread>
 #include <iostream>
 
+#include "outside_program.h"
 #include "run_to_end.h"
 
 namespace {
@@ -24,7 +25,7 @@ TXServer::TXServer(const QStringList& launcher, TServerReset reset) {
                           QStringLiteral("-nolisten"), QStringLiteral("tcp")};
     if (reset == TServerReset::Never) arguments += QStringLiteral("-noreset");
     if (launcher.isEmpty()) {
-        xvfb_.start(QStringLiteral("Xvfb"), arguments);
+        xvfb_.start(OutsideProgram("Xvfb", "xvfb"), arguments);
     } else {
         xvfb_.start(launcher.front(), launcher.mid(1) + arguments);
     }
@@ -91,7 +92,7 @@ TGame::~TGame() {
 }
 
 std::optional<QString> TGame::RunXdotool(const QStringList& arguments) const {
-    return server_.Run(QStringLiteral("xdotool"), arguments);
+    return server_.Run(OutsideProgram("xdotool", "xdotool"), arguments);
 }
 
 QStringList TGame::ShownWindowIds() const {
@@ -170,7 +171,7 @@ QString TGame::CopyReport() const {
     waited.start();
     std::optional<QString> copied;
     while (!copied && waited.elapsed() < patienceMs) {
-        copied = server_.Run(QStringLiteral("xclip"),
+        copied = server_.Run(OutsideProgram("xclip", "xclip"),
                              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
         if (!copied) QThread::msleep(pollMs);
     }
@@ -191,7 +192,7 @@ void TGame::Xdotool(const QStringList& commands) const {
 
 QImage TGame::Screenshot() const {
     const QString path = scratch_.filePath(QStringLiteral("screen.png"));
-    if (!server_.Run(QStringLiteral("scrot"), {QStringLiteral("--overwrite"), path})) return QImage();
+    if (!server_.Run(OutsideProgram("scrot", "scrot"), {QStringLiteral("--overwrite"), path})) return QImage();
     return QImage(path).copy(Geometry());
 }
 

@@ -9,6 +9,7 @@ set -euo pipefail
 : "${SOURCE_DIR:?}" "${BUILD_DIR:?}" "${WORK_DIR:?}" "${CONFIG?}" "${VERSION:?}" "${GAMESDIR:?}" "${DATADIR:?}"
 : "${MANDIR:?}" "${HARDENED:?}" "${CMAKE:?}" "${CPACK:?}" "${GAME_BINARY?}"
 
+source "$SOURCE_DIR/tests/need_program.sh"
 stage=$WORK_DIR/stage
 plain=$WORK_DIR/plain-prefix
 debs=$WORK_DIR/deb
@@ -40,9 +41,6 @@ finish() {
     exit 1
   fi
   echo "all checks passed"
-}
-need_tool() {
-  command -v "$1" >/dev/null || { echo "FAIL: $1 is missing (package $2; run scripts/setup-debian.sh)" >&2; exit 1; }
 }
 need_stage() {
   [ -f "$stage/.installed" ] || { echo "FAIL: no install tree in $stage (the install test failed)" >&2; exit 1; }
@@ -327,9 +325,13 @@ check_deb() {
 
 check_lintian() {
   need_deb
-  # Errors and warnings fail; the informational and pedantic tags are shown for a reader.
-  lintian --display-info --pedantic --fail-on error,warning "$deb" | tee "$WORK_DIR/lintian" ||
+  # Errors and warnings fail; the informational and pedantic tags are shown for a reader. lintian
+  # leaves files of its own (mldbm-elf-*) in its temporary folder: one of the test's, removed after.
+  local scratch=$WORK_DIR/lintian-tmp
+  rm -rf "$scratch" && mkdir "$scratch"
+  TMPDIR=$scratch lintian --display-info --pedantic --fail-on error,warning "$deb" | tee "$WORK_DIR/lintian" ||
     fail "lintian finds errors or warnings in the package"
+  rm -rf "$scratch"
   if [ "$HARDENED" = 1 ]; then
     ! grep -E '^.: [^ ]+: hardening-' "$WORK_DIR/lintian" || fail "lintian finds the package's binary not hardened"
   fi
@@ -380,14 +382,14 @@ VERSIONS
 
 case "${1:-}" in
   plain-install) check_plain_install ;;
-  install) need_tool file file; need_tool xmllint libxml2-utils; check_install ;;
-  desktop-entry) need_tool desktop-file-validate desktop-file-utils; check_desktop_entry ;;
-  metainfo) need_tool appstreamcli appstream; need_tool xmllint libxml2-utils; check_metainfo ;;
-  manual-page) need_tool man man-db; check_manual_page ;;
-  deb) need_tool dpkg-shlibdeps dpkg-dev; need_tool file file; need_tool readelf binutils; check_deb ;;
-  lintian) need_tool lintian lintian; check_lintian ;;
-  hardening) need_tool hardening-check devscripts; check_hardening ;;
-  version) need_tool xmllint libxml2-utils; need_tool dpkg-parsechangelog dpkg-dev; check_version ;;
+  install) need_program file file; need_program xmllint libxml2-utils; check_install ;;
+  desktop-entry) need_program desktop-file-validate desktop-file-utils; check_desktop_entry ;;
+  metainfo) need_program appstreamcli appstream; need_program xmllint libxml2-utils; check_metainfo ;;
+  manual-page) need_program man man-db; check_manual_page ;;
+  deb) need_program dpkg-shlibdeps dpkg-dev; need_program file file; need_program readelf binutils; check_deb ;;
+  lintian) need_program lintian lintian; check_lintian ;;
+  hardening) need_program hardening-check devscripts; check_hardening ;;
+  version) need_program xmllint libxml2-utils; need_program dpkg-parsechangelog dpkg-dev; check_version ;;
   uninstall) check_uninstall ;;
   *) echo "usage: $0 plain-install|install|desktop-entry|metainfo|manual-page|deb|lintian|hardening|version|uninstall" >&2; exit 2 ;;
 esac

@@ -233,6 +233,7 @@ TAfterHeldKey PlayHeldKeyInto(QMessageBox& box, Qt::Key held, TRepeats repeats, 
 
 struct THeldKeyCase {
     const char* what;
+    friend void PrintTo(const THeldKeyCase& c, std::ostream* out) { *out << c.what; }
     Qt::Key held;  // pressed on the owner before the box opens
     TRepeats repeats;
     Qt::Key fresh;

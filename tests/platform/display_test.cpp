@@ -106,9 +106,19 @@ TEST(QtPlatforms, TheOptionBeforeTheVariableBeforeTheSession) {
     }
 }
 
+// Reads the sync request (the display's request 0) and answers as a compositor does: its
+// callback's done event, then the display's delete_id event that frees the callback's id. False
+// when no sync came.
+bool AnswerSync(int client) {
+    std::array<std::uint32_t, 3> request{};
+    if (recv(client, request.data(), sizeof request, MSG_WAITALL) != static_cast<ssize_t>(sizeof request)) return false;
+    if (request[0] != 1 || (request[1] & 0xffff) != 0) return false;
+    const std::array<std::uint32_t, 6> answer{request[2], 12u << 16, 0, 1, (12u << 16) | 1, request[2]};
+    return send(client, answer.data(), sizeof answer, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof answer);
+}
+
 // A runtime folder of its own in which a compositor answers as wayland-live: each connection
-// gets one event back for the request it sends. And wayland-closing, which takes a connection
-// and closes it at once.
+// gets its sync answered. And wayland-closing, which takes a connection and closes it at once.
 class WaylandReach : public testing::Test {
 protected:
     void SetUp() override {
@@ -152,18 +162,10 @@ private:
                 if (!(listener.revents & POLLIN)) continue;
                 const int client = accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC);
                 if (client < 0) return;
-                if (listener.fd == live_) Answer(client);
+                if (listener.fd == live_) AnswerSync(client);
                 close(client);
             }
         }
-    }
-    // Reads the sync request (the display's request 0) and sends its callback's done event.
-    static void Answer(int client) {
-        std::array<std::uint32_t, 3> request{};
-        if (recv(client, request.data(), sizeof request, MSG_WAITALL) != static_cast<ssize_t>(sizeof request)) return;
-        if (request[0] != 1 || (request[1] & 0xffff) != 0) return;
-        const std::array<std::uint32_t, 3> done{request[2], 12u << 16, 0};
-        send(client, done.data(), sizeof done, MSG_NOSIGNAL);
     }
 
     QTemporaryDir folder_;
@@ -184,7 +186,10 @@ TEST_F(WaylandReach, AWindowCanOpenWhenOnePlatformsDisplayListens) {
         {"the display named", {{"WAYLAND_DISPLAY", "wayland-live"}, {"XDG_RUNTIME_DIR", "$"}}, {}, ""},
         {"the default display", {{"XDG_RUNTIME_DIR", "$"}}, {"-platform", "wayland"}, "$/wayland-0"},
         {"a display named by its path", {{"WAYLAND_DISPLAY", "$/wayland-live"}}, {"-platform", "wayland"}, ""},
-        {"a handed-over connection, not tried", {{"WAYLAND_SOCKET", "9"}}, {"-platform", "wayland-egl"}, ""},
+        {"a handed-over connection that is no number", {{"WAYLAND_SOCKET", "nine"}}, {"-platform", "wayland-egl"},
+         "WAYLAND_SOCKET=nine: no open socket has that number"},
+        {"a handed-over connection that is no open socket", {{"WAYLAND_SOCKET", "999999"}}, {"-platform", "wayland"},
+         "WAYLAND_SOCKET=999999: no open socket has that number"},
         {"no runtime folder", {{"WAYLAND_DISPLAY", "wayland-live"}}, {"-platform", "wayland"},
          "XDG_RUNTIME_DIR is not set"},
         {"no compositor, then a platform only Qt can try",
@@ -196,6 +201,10 @@ TEST_F(WaylandReach, AWindowCanOpenWhenOnePlatformsDisplayListens) {
         {"a socket that closes the connection at once",
          {{"WAYLAND_DISPLAY", "wayland-closing"}, {"XDG_RUNTIME_DIR", "$"}}, {"-platform", "wayland"},
          "the connection at $/wayland-closing was closed"},
+        {"a socket that takes the connection holds Qt there: the X display after it is not tried",
+         {{"WAYLAND_DISPLAY", "wayland-closing"}, {"XDG_RUNTIME_DIR", "$"}}, {"-platform", "wayland;xcb"},
+         "cannot reach the Wayland display wayland-closing named by WAYLAND_DISPLAY: the connection at "
+         "$/wayland-closing was closed"},
     };
     for (const TReachCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,6 +227,30 @@ TEST_F(WaylandReach, AWindowCanOpenWhenOnePlatformsDisplayListens) {
         ASSERT_TRUE(fault.has_value());
         EXPECT_TRUE(fault->ends_with(expected)) << *fault;
     }
+}
+
+// A connection handed over (WAYLAND_SOCKET) is asked too, and left to Qt as it was: the check
+// reads the compositor's answer to its sync, and nothing that comes after it.
+TEST(WaylandHandedOver, IsAnsweredAndLeftWithNothingOfTheCheckInIt) {
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    // A check that sends nothing leaves the compositor waiting for at most this long.
+    const timeval patience{10, 0};
+    ASSERT_EQ(setsockopt(ends[1], SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience), 0);
+    const std::array<char, 4> next{'n', 'e', 'x', 't'};
+    std::thread compositor([&] {
+        if (AnswerSync(ends[1])) send(ends[1], next.data(), next.size(), MSG_NOSIGNAL);
+    });
+    const TScopedEnvironment environment(displayVariables, {{"WAYLAND_SOCKET", std::to_string(ends[0])}});
+    TCommandLine commandLine({"-platform", "wayland"});
+    const std::optional<std::string> fault = DisplayFault(commandLine.Argc(), commandLine.Argv());
+    compositor.join();
+    EXPECT_EQ(fault, std::nullopt) << fault.value_or("");
+    std::array<char, 8> left{};
+    EXPECT_EQ(recv(ends[0], left.data(), left.size(), MSG_DONTWAIT), static_cast<ssize_t>(next.size()));
+    EXPECT_EQ(std::string(left.data(), next.size()), "next");
+    close(ends[0]);
+    close(ends[1]);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the game configures without the packages only the tests need: without GoogleTest and
 # Google Benchmark the tests and the benchmarks are left out and the game stays, without Google
-# Benchmark alone only the benchmarks go, and a configure that asks for every part refuses.
+# Benchmark alone only the benchmarks go, the line saying so is shown where the configure's output
+# is not, and a configure that asks for every part refuses.
 # Usage: build_without_test_packages_test.sh SOURCE_DIR CMAKE
 set -euo pipefail
 source_dir=$1 cmake=$2
@@ -32,6 +33,13 @@ done
 targets=$(configure_without no-benchmark benchmark) || fail "without Google Benchmark the configure fails: $targets"
 has_target "$targets" game_tests || fail "without Google Benchmark alone the tests are left out too"
 ! has_target "$targets" tick_bench || fail "without Google Benchmark the build still has tick_bench"
+
+# The line that says what is left out reaches the user through scripts/build.sh (and play.sh),
+# which keep only the configure's errors and notices, on its standard error.
+said=$("$cmake" -S "$source_dir" -B "$scratch/said" -G Ninja -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON 2>&1 >/dev/null) ||
+  fail "without GoogleTest the configure fails: $said"
+grep -qxF "GoogleTest (package libgtest-dev) is missing: the tests and the benchmarks are left out" <<<"$said" ||
+  fail "without GoogleTest the configure does not say so on its standard error: $said"
 
 # The test command's configure needs both.
 settings=(-DCIRCLE_SHOOTER_REQUIRE_TESTS=ON)

@@ -6,6 +6,10 @@
 set -euo pipefail
 script=$1/scripts/debian-source.sh
 source "$script"
+source "$1/tests/need_program.sh"
+need_program dpkg-source dpkg-dev
+need_program dpkg-scansources dpkg-dev
+need_program /usr/bin/python3 python3
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 scratch=$(mktemp -d)
 listener=

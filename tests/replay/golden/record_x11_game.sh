@@ -4,6 +4,8 @@
 # then shots and a report answered No. Usage: record_x11_game.sh GAME_BINARY OUTPUT
 # (run it under xvfb-run -a).
 set -euo pipefail
+source "$(dirname "$0")/../../need_program.sh"
+need_program xdotool xdotool
 game=${1:?game binary} output=${2:?output file}
 LANG=en_US.UTF-8 "$game" --record "$output" --force &
 pid=$!
