@@ -288,8 +288,8 @@ class OfflineTest(PageTest):
         self.page.open(self.site)
         self.wait_for(shown, 'the first picture at the next visit')
 
-    def keys_line(self):
-        return self.page.script("return document.getElementById('keys').textContent")
+    def line(self):
+        return self.page.script("return document.getElementById('line').textContent")
 
     @unittest.skipUnless(BROWSER == 'chromium', "asks Chromium's DevTools protocol")
     def test_installable(self):
@@ -313,10 +313,11 @@ class OfflineTest(PageTest):
         with open(index, encoding='utf-8') as page_file:
             text = page_file.read()
         with open(index, 'w', encoding='utf-8') as page_file:
-            page_file.write(text.replace('F1: help', 'F1: help, anew'))
+            # The keys line is language.js's; the page's own change is a word after it.
+            page_file.write(text.replace('<span id="keys"></span>', '<span id="keys"></span>, anew'))
         type(self).site = Site(self.folder, port)  # the same origin, as the player's host
         self.visit_again()
-        self.assertIn('F1: help, anew', self.keys_line())
+        self.assertIn('F1: help, anew', self.line())
         self.assertEqual(page.console(), [])
 
 
