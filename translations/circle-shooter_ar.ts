@@ -36,6 +36,34 @@ Escape,P- إيقاف مؤقت</translation>
         <source>Новая игра</source>
         <translation>لعبة جديدة</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: المشي · الفأرة: التصويب · الزر الأيسر: إطلاق النار · الضغط المستمر على المسافة: إعادة التعبئة · Escape، P: إيقاف مؤقت · F1: مساعدة</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>تحتاج اللعبة إلى WebGL، وهذا المتصفح لا يوفره. فعّل تسريع العتاد في إعدادات المتصفح، أو افتح اللعبة في متصفح آخر.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>المشي</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>إعادة التعبئة</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>توقفت اللعبة</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

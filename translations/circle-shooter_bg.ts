@@ -36,6 +36,34 @@ Escape,P- пауза</translation>
         <source>Новая игра</source>
         <translation>Нова игра</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: движение · мишка: прицел · ляв бутон: стрелба · задръжте интервал: презареждане · Escape, P: пауза · F1: помощ</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Играта се нуждае от WebGL, а този браузър не го поддържа. Включете хардуерното ускорение в настройките на браузъра или отворете играта в друг браузър.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>движение</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>презареждане</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>помощ</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Играта спря</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

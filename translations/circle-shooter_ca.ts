@@ -36,6 +36,34 @@ Escape,P- pausa</translation>
         <source>Новая игра</source>
         <translation>Partida nova</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: moure&apos;s · ratolí: apuntar · botó esquerre: disparar · mantenir espai: recarregar · Escape, P: pausa · F1: ajuda</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>El joc necessita WebGL, i aquest navegador no l&apos;ofereix. Activa l&apos;acceleració per maquinari a la configuració del navegador o obre el joc en un altre navegador.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>moure&apos;s</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>recarregar</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>ajuda</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>El joc s&apos;ha aturat</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

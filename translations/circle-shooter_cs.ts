@@ -36,6 +36,34 @@ Escape,P- pauza</translation>
         <source>Новая игра</source>
         <translation>Nová hra</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: chůze · myš: míření · levé tlačítko: střelba · držet mezerník: nabíjení · Escape, P: pauza · F1: nápověda</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Hra potřebuje WebGL, ale tento prohlížeč ho neposkytuje. Zapni hardwarovou akceleraci v nastavení prohlížeče, nebo otevři hru v jiném prohlížeči.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>chůze</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>nabíjení</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pauza</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>nápověda</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Hra se zastavila</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- pause</translation>
         <source>Новая игра</source>
         <translation>Nyt spil</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: gå · mus: sigt · venstre knap: skyd · hold mellemrum: genlad · Escape, P: pause · F1: hjælp</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Spillet kræver WebGL, som denne browser ikke giver det. Slå hardwareacceleration til i browserens indstillinger, eller åbn spillet i en anden browser.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>gå</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>genlad</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>hjælp</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Spillet stoppede</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

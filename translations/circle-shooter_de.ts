@@ -36,6 +36,34 @@ Escape,P- Pause</translation>
         <source>Новая игра</source>
         <translation>Neues Spiel</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: laufen · Maus: zielen · linke Taste: schießen · Leertaste halten: nachladen · Escape, P: Pause · F1: Hilfe</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Das Spiel braucht WebGL, und dieser Browser bietet es nicht. Schalte die Hardwarebeschleunigung in den Einstellungen des Browsers ein oder öffne das Spiel in einem anderen Browser.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>laufen</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>nachladen</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Das Spiel wurde beendet</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -60,6 +60,10 @@ Escape,P- pause</translation>
         <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
         <translation>The game needs WebGL, which this browser does not give it. Turn on hardware acceleration in the browser&apos;s settings, or open the game in another browser.</translation>
     </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>The game stopped</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- pausa</translation>
         <source>Новая игра</source>
         <translation>Nueva partida</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: moverse · ratón: apuntar · botón izquierdo: disparar · mantener espacio: recargar · Escape, P: pausa · F1: ayuda</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>El juego necesita WebGL y este navegador no lo ofrece. Activa la aceleración por hardware en la configuración del navegador o abre el juego en otro navegador.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>moverse</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>recargar</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>ayuda</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>El juego se ha detenido</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

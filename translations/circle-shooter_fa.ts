@@ -36,6 +36,34 @@ Escape,P- مکث</translation>
         <source>Новая игра</source>
         <translation>بازی تازه</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: راه رفتن · ماوس: نشانه‌گیری · دکمه چپ: شلیک · نگه داشتن فاصله: پر کردن خشاب · Escape، P: مکث · F1: راهنما</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>بازی به WebGL نیاز دارد و این مرورگر آن را فراهم نمی‌کند. شتاب‌دهی سخت‌افزاری را در تنظیمات مرورگر روشن کنید یا بازی را در مرورگر دیگری باز کنید.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>راه رفتن</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>پر کردن خشاب</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>مکث</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>راهنما</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>بازی متوقف شد</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- tauko</translation>
         <source>Новая игра</source>
         <translation>Uusi peli</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: liikkuminen · hiiri: tähtäys · vasen painike: ammunta · pidä välilyöntiä: lataus · Escape, P: tauko · F1: ohje</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Peli tarvitsee WebGL:n, jota tämä selain ei tarjoa. Ota laitteistokiihdytys käyttöön selaimen asetuksista tai avaa peli toisessa selaimessa.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>liikkuminen</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>lataus</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>tauko</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>ohje</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Peli pysähtyi</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

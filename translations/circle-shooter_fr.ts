@@ -36,6 +36,34 @@ Escape,P- pause</translation>
         <source>Новая игра</source>
         <translation>Nouvelle partie</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD : se déplacer · souris : viser · bouton gauche : tirer · maintenir Espace : recharger · Escape, P : pause · F1 : aide</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Le jeu a besoin de WebGL, que ce navigateur ne fournit pas. Activez l&apos;accélération matérielle dans les paramètres du navigateur ou ouvrez le jeu dans un autre navigateur.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>se déplacer</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>recharger</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Le jeu s&apos;est arrêté</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

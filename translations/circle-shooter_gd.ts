@@ -36,6 +36,34 @@ Escape,P- stad</translation>
         <source>Новая игра</source>
         <translation>Geama ùr</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: coiseachd · luchag: cuimseachadh · putan clì: losgadh · cum sìos Space: ath-luchdadh · Escape, P: stad · F1: cobhair</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Feumaidh an geama WebGL ach chan eil am brabhsair seo ga thoirt dha. Cuir an luathachadh bathair-chruaidh air ann an roghainnean a&apos; bhrabhsair no fosgail an geama ann am brabhsair eile.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>coiseachd</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>ath-luchdadh</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>stad</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>cobhair</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Sguir an geama</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- השהיה</translation>
         <source>Новая игра</source>
         <translation>משחק חדש</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: הליכה · עכבר: כיוון · הכפתור השמאלי: ירי · החזקת רווח: טעינה מחדש · Escape, P: השהיה · F1: עזרה</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>המשחק צריך WebGL, והדפדפן הזה לא מספק אותו. הפעילו האצת חומרה בהגדרות הדפדפן או פתחו את המשחק בדפדפן אחר.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>הליכה</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>טעינה מחדש</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>השהיה</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>המשחק נעצר</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- stanka</translation>
         <source>Новая игра</source>
         <translation>Nova igra</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: kretanje · miš: ciljanje · lijeva tipka: pucanje · drži razmaknicu: punjenje · Escape, P: stanka · F1: pomoć</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Igra treba WebGL, a ovaj ga preglednik ne pruža. Uključi hardversko ubrzanje u postavkama preglednika ili otvori igru u drugom pregledniku.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>kretanje</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>punjenje</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>stanka</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>pomoć</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Igra se zaustavila</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

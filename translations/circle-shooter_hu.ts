@@ -36,6 +36,34 @@ Escape,P- szünet</translation>
         <source>Новая игра</source>
         <translation>Új játék</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: mozgás · egér: célzás · bal gomb: lövés · szóköz nyomva tartása: újratöltés · Escape, P: szünet · F1: súgó</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>A játékhoz WebGL kell, de ez a böngésző nem biztosítja. Kapcsold be a hardveres gyorsítást a böngésző beállításaiban, vagy nyisd meg a játékot egy másik böngészőben.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>mozgás</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>újratöltés</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>szünet</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>súgó</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>A játék leállt</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

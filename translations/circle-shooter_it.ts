@@ -36,6 +36,34 @@ Escape,P- pausa</translation>
         <source>Новая игра</source>
         <translation>Nuova partita</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: camminare · mouse: mirare · tasto sinistro: sparare · tenere premuto spazio: ricaricare · Escape, P: pausa · F1: aiuto</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Il gioco ha bisogno di WebGL, che questo browser non fornisce. Attiva l&apos;accelerazione hardware nelle impostazioni del browser o apri il gioco in un altro browser.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>camminare</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>ricaricare</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>aiuto</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Il gioco si è fermato</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- ポーズ</translation>
         <source>Новая игра</source>
         <translation>新しいゲーム</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD：移動 · マウス：照準 · 左ボタン：射撃 · スペースを長押し：リロード · Escape、P：ポーズ · F1：ヘルプ</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>このゲームにはWebGLが必要ですが、このブラウザーでは使えません。ブラウザーの設定でハードウェアアクセラレーションをオンにするか、別のブラウザーでゲームを開いてください。</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>リロード</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>ポーズ</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>ゲームが停止しました</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- 일시 정지</translation>
         <source>Новая игра</source>
         <translation>새 게임</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: 이동 · 마우스: 조준 · 왼쪽 버튼: 사격 · 스페이스 길게 누르기: 재장전 · Escape, P: 일시 정지 · F1: 도움말</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>이 게임에는 WebGL이 필요하지만 이 브라우저에서는 사용할 수 없습니다. 브라우저 설정에서 하드웨어 가속을 켜거나 다른 브라우저에서 게임을 여세요.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>재장전</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>게임이 멈췄습니다</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- pauze</translation>
         <source>Новая игра</source>
         <translation>Jauna spēle</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: iešana · pele: tēmēšana · kreisā poga: šaušana · turēt atstarpi: pārlādēšana · Escape, P: pauze · F1: palīdzība</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Spēlei vajag WebGL, bet šī pārlūkprogramma to nenodrošina. Ieslēdz aparatūras paātrinājumu pārlūkprogrammas iestatījumos vai atver spēli citā pārlūkprogrammā.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>iešana</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>pārlādēšana</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pauze</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>palīdzība</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Spēle apstājās</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

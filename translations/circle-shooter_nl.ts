@@ -36,6 +36,34 @@ Escape,P- pauze</translation>
         <source>Новая игра</source>
         <translation>Nieuw spel</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: lopen · muis: richten · linkerknop: schieten · spatie ingedrukt houden: herladen · Escape, P: pauze · F1: help</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Het spel heeft WebGL nodig, maar deze browser biedt dat niet. Zet hardwareversnelling aan in de instellingen van de browser of open het spel in een andere browser.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>lopen</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>herladen</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pauze</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>help</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Het spel is gestopt</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- pause</translation>
         <source>Новая игра</source>
         <translation>Nytt spel</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: gå · mus: sikt · venstre knapp: skyt · hald mellomrom: lad om · Escape, P: pause · F1: hjelp</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Spelet treng WebGL, og denne nettlesaren gjev det ikkje. Slå på maskinvareakselerasjon i innstillingane til nettlesaren, eller opne spelet i ein annan nettlesar.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>gå</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>lad om</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>hjelp</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Spelet stoppa</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

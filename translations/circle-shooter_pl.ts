@@ -36,6 +36,34 @@ Escape,P- pauza</translation>
         <source>Новая игра</source>
         <translation>Nowa gra</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: ruch · mysz: celowanie · lewy przycisk: strzał · przytrzymaj spację: przeładowanie · Escape, P: pauza · F1: pomoc</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Gra potrzebuje WebGL, a ta przeglądarka go nie udostępnia. Włącz akcelerację sprzętową w ustawieniach przeglądarki albo otwórz grę w innej przeglądarce.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>ruch</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>przeładowanie</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pauza</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>pomoc</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Gra się zatrzymała</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- pausa</translation>
         <source>Новая игра</source>
         <translation>Novo jogo</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: andar · mouse: mirar · botão esquerdo: atirar · segurar espaço: recarregar · Escape, P: pausa · F1: ajuda</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>O jogo precisa de WebGL, que este navegador não oferece. Ative a aceleração de hardware nas configurações do navegador ou abra o jogo em outro navegador.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>andar</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>recarregar</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>ajuda</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>O jogo parou</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

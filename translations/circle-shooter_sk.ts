@@ -36,6 +36,34 @@ Escape,P- pauza</translation>
         <source>Новая игра</source>
         <translation>Nová hra</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: chôdza · myš: mierenie · ľavé tlačidlo: streľba · držať medzerník: nabíjanie · Escape, P: pauza · F1: pomocník</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Hra potrebuje WebGL, ale tento prehliadač ho neposkytuje. Zapni hardvérovú akceleráciu v nastaveniach prehliadača alebo otvor hru v inom prehliadači.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>chôdza</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>nabíjanie</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>pauza</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>pomocník</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Hra sa zastavila</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- duraklatma</translation>
         <source>Новая игра</source>
         <translation>Yeni oyun</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: yürüme · fare: nişan alma · sol tuş: ateş etme · Boşluk tuşunu basılı tut: şarjör doldurma · Escape, P: duraklatma · F1: yardım</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Oyunun WebGL&apos;e ihtiyacı var, ama bu tarayıcı bunu sağlamıyor. Tarayıcının ayarlarından donanım hızlandırmayı aç ya da oyunu başka bir tarayıcıda aç.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>yürüme</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>şarjör doldurma</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>duraklatma</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>yardım</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Oyun durdu</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -36,6 +36,34 @@ Escape,P- пауза</translation>
         <source>Новая игра</source>
         <translation>Нова гра</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD: рух · миша: приціл · ліва кнопка: вогонь · тримати пробіл: перезаряджання · Escape, P: пауза · F1: довідка</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>Грі потрібен WebGL, а цей браузер його не надає. Увімкніть апаратне прискорення в налаштуваннях браузера або відкрийте гру в іншому браузері.</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>рух</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>перезаряджання</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>довідка</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>Гра зупинилася</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

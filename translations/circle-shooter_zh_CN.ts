@@ -36,6 +36,34 @@ Escape,P- 暂停</translation>
         <source>Новая игра</source>
         <translation>新游戏</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD：移动 · 鼠标：瞄准 · 左键：射击 · 按住空格键：换弹 · Escape、P：暂停 · F1：帮助</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>游戏需要 WebGL，但此浏览器不提供。请在浏览器设置中开启硬件加速，或在其他浏览器中打开游戏。</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>换弹</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>游戏已停止</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

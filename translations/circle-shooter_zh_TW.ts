@@ -36,6 +36,34 @@ Escape,P- 暫停</translation>
         <source>Новая игра</source>
         <translation>新遊戲</translation>
     </message>
+    <message>
+        <source>WASD: движение · мышь: прицел · левая кнопка: огонь · держать пробел: перезарядка · Escape, P: пауза · F1: помощь</source>
+        <translation>WASD：移動 · 滑鼠：瞄準 · 左鍵：射擊 · 按住空白鍵：換彈 · Escape、P：暫停 · F1：說明</translation>
+    </message>
+    <message>
+        <source>Игре нужен WebGL, а этот браузер его не даёт. Включите аппаратное ускорение в настройках браузера или откройте игру в другом браузере.</source>
+        <translation>遊戲需要 WebGL，但此瀏覽器不提供。請在瀏覽器設定中開啟硬體加速，或在其他瀏覽器中開啟遊戲。</translation>
+    </message>
+    <message>
+        <source>движение</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>перезарядка</source>
+        <translation>換彈</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>помощь</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Игра остановилась</source>
+        <translation>遊戲已停止</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -47,6 +47,7 @@ const pageTexts = {
   reload: qsTranslate('Page', 'перезарядка'),
   pause: qsTranslate('Page', 'пауза'),
   help: qsTranslate('Page', 'помощь'),
+  stopped: qsTranslate('Page', 'Игра остановилась'),
 };
 
 // The page in its language from the start: its title, its line and its controls' names.
