@@ -24,7 +24,7 @@ fi
 install_packages() {
   install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
     wine64 nsis icoutils librsvg2-bin dpkg-dev cmake ninja-build xvfb xauth xdotool scrot xclip netpbm \
-    googletest qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev \
+    unzip googletest qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev \
     qt6-translations-l10n fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei python3-fonttools
 }
 
