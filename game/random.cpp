@@ -7,6 +7,8 @@
 #include <cstring>
 #include <optional>
 
+#include "game/rules_host.h"
+
 namespace {
 
 class TGameSeededRandom final : public TRandomSource {
@@ -19,7 +21,12 @@ private:
 };
 
 TGameSeededRandom builtInSource;
-TRandomSource* source = &builtInSource;
+
+// The host's source, or the program's own.
+TRandomSource& Source() {
+    TRandomSource* const source = RulesHost().random;
+    return source != nullptr ? *source : builtInSource;
+}
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -56,10 +63,6 @@ std::int32_t TSeededGenerator::Next(std::int32_t n) {
 
 std::uint64_t GameSeed() { return FixedSeed().value_or(ClockSeed()); }
 
-std::int32_t RandomInt(std::int32_t n) { return n <= 0 ? 0 : source->Next(n); }
+std::int32_t RandomInt(std::int32_t n) { return n <= 0 ? 0 : Source().Next(n); }
 
-void Randomize() { source->Randomize(); }
-
-void SetRandomSource(TRandomSource* replacement) {
-    source = replacement != nullptr ? replacement : &builtInSource;
-}
+void Randomize() { Source().Randomize(); }

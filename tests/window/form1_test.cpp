@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "busy_play.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "game_window.h"
 #include "shown_picture.h"
 #include "modal_box.h"
@@ -28,17 +30,35 @@ TEST_F(GameWindow, HasTheSettingsOfTheWindowTable) {
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
-TEST_F(GameWindow, RunsBothTimersAndServesTheSimulationTimer) {
-    EXPECT_EQ(form->Timer1.Interval(), 30);
-    EXPECT_EQ(form->Timer2.Interval(), 20);
+// The rules reach the window through its services: switched off, the ticks stop while the
+// frames go on; switched on, they come again, each as long as the window says.
+TEST_F(GameWindow, ServesTheRulesTheSwitchAndLengthOfTheirTicks) {
+    TWindowServices& services = WindowServices();
+    ASSERT_EQ(&services, form.get());
+    EXPECT_EQ(services.TickLength(), 20);
+    services.SetSimulationTimer(false);
+    const std::uint32_t stopped = levelTimer;  // grows by each tick for 15 s
+    QTest::qWait(150);
+    EXPECT_EQ(levelTimer, stopped);
     EXPECT_TRUE(form->Timer1.Enabled());
-    EXPECT_TRUE(form->Timer2.Enabled());
-    EXPECT_EQ(form->TickLength(), 20);
-    form->SetSimulationTimer(false);
-    EXPECT_FALSE(form->Timer2.Enabled());
-    EXPECT_TRUE(form->Timer1.Enabled());
-    form->SetSimulationTimer(true);
-    EXPECT_TRUE(form->Timer2.Enabled());
+    services.SetSimulationTimer(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return levelTimer > stopped; }, 5000));
+    EXPECT_EQ((levelTimer - stopped) % 20, 0u);
+}
+
+// Gone, a window gives the rules back to whoever served them before it, and so takes along
+// whatever stood before it (a recorder), which would call on a window that is no more.
+TEST_F(GameWindow, GoneItGivesTheRulesBackToWhoServedThemBefore) {
+    TQuietWindow before;
+    const TRulesHostScope host({.services = &before, .random = &random});
+    {
+        TQuietWindow standingBefore;
+        TForm1 another;
+        EXPECT_EQ(&WindowServices(), &another);
+        SetWindowServices(&standingBefore);
+    }
+    EXPECT_EQ(&WindowServices(), &before);
+    EXPECT_EQ(RulesHost().random, &random);
 }
 
 TEST_F(GameWindow, TimersDriveTheTickAndTheFrame) {
