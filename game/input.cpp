@@ -7,11 +7,6 @@
 
 namespace {
 
-// What a box may see while it is open: nothing of the game's own input.
-bool ABoxLetsThrough(TInputKind kind) {
-    return kind == TInputKind::Hide || kind == TInputKind::Deactivate || kind == TInputKind::KeyboardLost;
-}
-
 // Inputs being taken now: more than none while a box the rules opened is open.
 int inputsUnderWay = 0;
 

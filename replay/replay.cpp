@@ -120,10 +120,11 @@ void TReplay::CheckDue() {
 
 bool TReplay::PlayBox(TItemKind closing, TReplayItem& item) {
     while (NextItem(item)) {
+        if (const std::optional<TInput> input = InputOf(item); input && ABoxLetsThrough(input->kind)) {
+            stage_.Apply(*input);
+            continue;
+        }
         switch (item.kind) {
-        case TItemKind::Hide:
-        case TItemKind::Deactivate:
-        case TItemKind::KeyboardLost: stage_.Apply(*InputOf(item)); break;
         // The mouse moved over the game as the box closed. Files written before the rules left
         // such a move aside may hold one; it changed nothing (the rules ignore the mouse while
         // paused, and a new game aims afresh), and so it is passed over.
