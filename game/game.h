@@ -28,9 +28,10 @@ inline constexpr std::int32_t StartMouseY = 236;
 
 // The state's fields, each written once, in these lists; the declarations below, the reset, the
 // state's check values and the tests all read them, so a field added here is in every one of them.
-// They go part by part in the order of the check values, which recordings keep: append, never
-// reorder. FIELD(type, name, fresh): fresh is what a new game sets the field to, or NotReset where
-// a rule of its own sets it. The pools' records have no fresh values: the set-up zeroes them.
+// They go part by part, and each part's check value hashes its fields in the order given here, so
+// that any change to a list changes the recordings' check values. FIELD(type, name, fresh): fresh
+// is what a new game sets the field to, or NotReset where a rule of its own sets it; the pools'
+// records are FIELD(type, name), since the set-up zeroes them.
 #define GAME_PLAYER_FIELDS(FIELD)                                                                 \
     FIELD(double, x, StartX) /* centre */                                                         \
     FIELD(double, y, StartY)                                                                      \
@@ -44,7 +45,7 @@ inline constexpr std::int32_t StartMouseY = 236;
 
 #define GAME_BULLET_FIELDS(FIELD)                                                                 \
     FIELD(std::int32_t, age) /* milliseconds since it was fired */                                \
-    FIELD(double, x)         /* the point used in the hit test; top-left of the drawn 5 × 5 dot */\
+    FIELD(double, x)         /* the point of the hit test; top-left of the drawn 5 × 5 dot */     \
     FIELD(double, y)                                                                              \
     FIELD(std::int32_t, vx)  /* velocity in pixels per second */                                  \
     FIELD(std::int32_t, vy)

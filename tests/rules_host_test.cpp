@@ -36,10 +36,12 @@ TEST(RulesHostTest, ScopesNestAndEachGivesBackTheHostItReplaced) {
     outerRandom.whenScriptEnds = innerRandom.whenScriptEnds = 0;
     THeardInputs outerRecorder, innerRecorder;
     {
-        const TRulesHostScope outer({.services = &outerWindow, .random = &outerRandom, .recorder = &outerRecorder});
+        const TRulesHostScope outer(
+            {.services = &outerWindow, .random = &outerRandom, .recorder = &outerRecorder});
         ExpectServedBy({&outerWindow, &outerRandom, &outerRecorder}, "outer");
         {
-            const TRulesHostScope inner({.services = &innerWindow, .random = &innerRandom, .recorder = &innerRecorder});
+            const TRulesHostScope inner(
+                {.services = &innerWindow, .random = &innerRandom, .recorder = &innerRecorder});
             ExpectServedBy({&innerWindow, &innerRandom, &innerRecorder}, "inner");
         }
         ExpectServedBy({&outerWindow, &outerRandom, &outerRecorder}, "outer again");

@@ -23,8 +23,10 @@ void ForEachStateField(TVisit&& visit) {
     const auto pool = [&](std::string_view poolName, auto& slots) {
         for (std::size_t k = 0; k < slots.size(); ++k) {
             ForEachField(slots[k], [&](std::string_view name, auto& field) {
-                visit([=] { return std::string(poolName) + "[" + std::to_string(k) + "]." + std::string(name); },
-                      field);
+                const auto fieldName = [=] {
+                    return std::string(poolName) + "[" + std::to_string(k) + "]." + std::string(name);
+                };
+                visit(fieldName, field);
             });
         }
     };
@@ -42,7 +44,9 @@ TStateCopy TStateCopy::Take() {
 
 void TStateCopy::Restore() const {
     std::size_t i = 0;
-    ForEachStateField([&](auto, auto& field) { field = static_cast<std::remove_reference_t<decltype(field)>>(values_[i++]); });
+    ForEachStateField([&](auto, auto& field) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(values_[i++]);
+    });
 }
 
 std::string TStateCopy::FirstDifference(const TStateCopy& other) const {

@@ -98,7 +98,9 @@ const TPictureCase PictureCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CanvasPicture, testing::ValuesIn(PictureCases),
-                         [](const testing::TestParamInfo<TPictureCase>& param) { return std::string(param.param.what); });
+                         [](const testing::TestParamInfo<TPictureCase>& param) {
+                             return std::string(param.param.what);
+                         });
 
 TEST(CanvasEllipse, TouchesEachSideOfItsRectangleOnlyInside) {
     struct TCase {

@@ -198,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ComingAndGoing, testing::Values(
     TComingAndGoingCase{"hidden", [](TForm1& form) { form.hide(); }, true, true},
     TComingAndGoingCase{"another_program_takes_the_keyboard",
                         [](TForm1&) { QApplication::setActiveWindow(nullptr); }, false, true}),
-    [](const testing::TestParamInfo<TComingAndGoingCase>& param) { return std::string(param.param.what); });
+    [](const testing::TestParamInfo<TComingAndGoingCase>& param) {
+        return std::string(param.param.what);
+    });
 
 // Without a window manager no focus event may come when a box opens; the box lets go anyway.
 TEST_F(GameWindow, OpeningABoxLetsGoOfHeldKeysWithoutAnyFocusEvent) {
