@@ -20,13 +20,6 @@ private:
     TSeededGenerator generator_;
 };
 
-TGameSeededRandom builtInSource;
-
-// The host's source, or the program's own.
-TRandomSource& Source() {
-    TRandomSource* const source = RulesHost().random;
-    return source != nullptr ? *source : builtInSource;
-}
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -63,6 +56,11 @@ std::int32_t TSeededGenerator::Next(std::int32_t n) {
 
 std::uint64_t GameSeed() { return FixedSeed().value_or(ClockSeed()); }
 
-std::int32_t RandomInt(std::int32_t n) { return n <= 0 ? 0 : Source().Next(n); }
+TRandomSource& ProgramRandomSource() {
+    static TGameSeededRandom source;
+    return source;
+}
 
-void Randomize() { Source().Randomize(); }
+std::int32_t RandomInt(std::int32_t n) { return n <= 0 ? 0 : RulesHost().random->Next(n); }
+
+void Randomize() { RulesHost().random->Randomize(); }

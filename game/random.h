@@ -34,6 +34,10 @@ private:
 // waves. A value that is not such a number is ignored.
 std::uint64_t GameSeed();
 
+// The program's own generator, seeded for each game by GameSeed: the host's source unless it is
+// replaced.
+TRandomSource& ProgramRandomSource();
+
 // A uniform integer r with 0 <= r < n, and 0 for n <= 0 (no draw is made then).
 std::int32_t RandomInt(std::int32_t n);
 

@@ -5,10 +5,17 @@
 #include "game/random.h"
 #include "game/window_services.h"
 
-TRulesHost rules_host::installed;
+TRulesHost rules_host::installed{.random = &ProgramRandomSource()};
+
+void rules_host::Install(const TRulesHost& host) {
+    installed = host;
+    SetRandomSource(host.random);
+}
 
 void SetWindowServices(TWindowServices* services) { rules_host::installed.services = services; }
 
-void SetRandomSource(TRandomSource* source) { rules_host::installed.random = source; }
+void SetRandomSource(TRandomSource* source) {
+    rules_host::installed.random = source != nullptr ? source : &ProgramRandomSource();
+}
 
 void SetInputRecorder(TInputRecorder* recorder) { rules_host::installed.recorder = recorder; }

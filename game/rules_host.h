@@ -13,8 +13,10 @@ struct TRulesHost {
 };
 
 namespace rules_host {
+// The host installed now; its random source is never none: the program's own stands in.
 extern TRulesHost installed;
-}
+void Install(const TRulesHost& host);
+}  // namespace rules_host
 
 // The host that serves the rules now. SetWindowServices, SetRandomSource and SetInputRecorder
 // each replace one part of it.
@@ -25,9 +27,9 @@ inline const TRulesHost& RulesHost() { return rules_host::installed; }
 class TRulesHostScope {
 public:
     explicit TRulesHostScope(const TRulesHost& host) : replaced_(rules_host::installed) {
-        rules_host::installed = host;
+        rules_host::Install(host);
     }
-    ~TRulesHostScope() { rules_host::installed = replaced_; }
+    ~TRulesHostScope() { rules_host::Install(replaced_); }
     TRulesHostScope(const TRulesHostScope&) = delete;
     TRulesHostScope& operator=(const TRulesHostScope&) = delete;
 

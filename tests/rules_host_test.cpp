@@ -35,6 +35,7 @@ TEST(RulesHostTest, ScopesNestAndEachGivesBackTheHostItReplaced) {
     TScriptedRandom outerRandom, innerRandom;
     outerRandom.whenScriptEnds = innerRandom.whenScriptEnds = 0;
     THeardInputs outerRecorder, innerRecorder;
+    const TRulesHost before = RulesHost();
     {
         const TRulesHostScope outer(
             {.services = &outerWindow, .random = &outerRandom, .recorder = &outerRecorder});
@@ -53,9 +54,22 @@ TEST(RulesHostTest, ScopesNestAndEachGivesBackTheHostItReplaced) {
         }
         ExpectServedBy({&outerWindow, &outerRandom, &outerRecorder}, "after parts were replaced");
     }
-    EXPECT_EQ(RulesHost().services, nullptr);
-    EXPECT_EQ(RulesHost().random, nullptr);  // the program's own generator
-    EXPECT_EQ(RulesHost().recorder, nullptr);
+    EXPECT_EQ(RulesHost().services, before.services);
+    EXPECT_EQ(RulesHost().random, before.random);
+    EXPECT_EQ(RulesHost().recorder, before.recorder);
+}
+
+TEST(RulesHostTest, WithoutASourceOfItsOwnAHostDrawsFromTheProgramsGenerator) {
+    TScriptedRandom scripted;
+    const TRulesHostScope withSource({.random = &scripted});
+    {
+        const TRulesHostScope without({});
+        EXPECT_EQ(RulesHost().random, &ProgramRandomSource());
+        SetRandomSource(&scripted);
+        SetRandomSource(nullptr);
+        EXPECT_EQ(RulesHost().random, &ProgramRandomSource());
+    }
+    EXPECT_EQ(RulesHost().random, &scripted);
 }
 
 }  // namespace
