@@ -11,6 +11,7 @@
 
 #include "busy_play.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "platform/application.h"
 #include "platform/pixel_copy.h"
 #include "scene.h"
@@ -71,9 +72,8 @@ struct TDamageSize {
 // the damage was, per frame, against the field's 240 000 pixels.
 void BM_BusyPlayFrame(benchmark::State& state) {
     TQuietWindow window;
-    SetWindowServices(&window);
     TSeededRandom random(2026);
-    SetRandomSource(&random);
+    const TRulesHostScope host({.services = &window, .random = &random});
     SetUpGame();
     std::int64_t tick = 0;
     for (; tick < 3000; ++tick) PlayBusyTick(tick);  // waves in, a few games over
@@ -96,8 +96,6 @@ void BM_BusyPlayFrame(benchmark::State& state) {
     state.counters["rects"] = static_cast<double>(size.rects) / frames;
     state.counters["damaged_%"] = 100.0 * static_cast<double>(size.pixels) / frames / (FieldWidth * FieldHeight);
     state.counters["tiles_%"] = 100.0 * static_cast<double>(size.tilePixels) / frames / (FieldWidth * FieldHeight);
-    SetWindowServices(Form1);
-    SetRandomSource(nullptr);
 }
 
 // One memcpy of the pixels of a 600 × 400 picture of 32 bits into another.

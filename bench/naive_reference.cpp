@@ -9,6 +9,7 @@
 
 #include "busy_play.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "platform/color.h"
 #include "platform/desktop/fonts.h"
 #include "platform/vocabulary.h"
@@ -89,9 +90,8 @@ private:
 int main(int argc, char** argv) {
     SetUpGame();
     TQuietWindow services;  // a caught player starts a new game at once, as in cadence
-    SetWindowServices(&services);
     TSeededRandom random(2026);
-    SetRandomSource(&random);
+    const TRulesHostScope host({.services = &services, .random = &random});
     QApplication application(argc, argv);
     TNaiveWindow window;
     window.show();
@@ -116,7 +116,5 @@ int main(int argc, char** argv) {
                 services.reports + 1);
     std::printf("  frames %ld\n", framesAfter - framesBefore);
     ReportProcessUse(from, to, framesAfter - framesBefore);
-    SetWindowServices(nullptr);
-    SetRandomSource(nullptr);
     return status;
 }

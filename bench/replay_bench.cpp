@@ -8,6 +8,7 @@
 #include "allocation_count.h"
 #include "busy_recording.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "replay/replay.h"
 
 namespace {
@@ -59,12 +60,8 @@ void BusyTicks(benchmark::State& state, bool recorded) {
     std::uint64_t now = 0;
     TRecorder recorder(writer, 1, [&now] { return now; });
     TQuietWindow window;
-    SetRandomSource(&recorder);
-    if (recorded) {
-        recorder.StandBefore(window);
-    } else {
-        SetWindowServices(&window);
-    }
+    const TRulesHostScope host({.services = &window, .random = &recorder});
+    if (recorded) recorder.StandBefore(window);
     SetUpGame();
     std::int64_t tick = 0;
     long allocations = 0;
@@ -75,8 +72,6 @@ void BusyTicks(benchmark::State& state, bool recorded) {
         allocations += count.Count();
     }
     recorder.End();
-    SetWindowServices(nullptr);
-    SetRandomSource(nullptr);
     state.counters["allocations_per_tick"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     std::filesystem::remove(path);

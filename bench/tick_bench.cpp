@@ -4,6 +4,7 @@
 
 #include "busy_play.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "scene.h"
 
 namespace {
@@ -11,8 +12,7 @@ namespace {
 void Tick(benchmark::State& state, std::int32_t monsterTotal, std::int32_t bulletTotal) {
     TQuietWindow window;
     TSeededRandom random(1);
-    SetWindowServices(&window);
-    SetRandomSource(&random);
+    const TRulesHostScope host({.services = &window, .random = &random});
     for (auto _ : state) {
         state.PauseTiming();
         SetUpHitFreeScene(monsterTotal, bulletTotal);
@@ -20,8 +20,6 @@ void Tick(benchmark::State& state, std::int32_t monsterTotal, std::int32_t bulle
         SimulationTick();
     }
     if (window.reports != 0 || kills != 0) state.SkipWithError("the scene was not hit-free");
-    SetRandomSource(nullptr);
-    SetWindowServices(nullptr);
 }
 
 // Bound by the pools: every monster against every bullet there can be, which play never reaches.

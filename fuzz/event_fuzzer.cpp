@@ -9,6 +9,7 @@
 
 #include "event_input.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "invariants.h"
 #include "window/scene.h"
 
@@ -54,11 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TCheckedPlayer events;
     TFuzzWindow window(input, events);
     events.Watch(window);
-    SetWindowServices(&window);
-    SetRandomSource(&random);
+    const TRulesHostScope host({.services = &window, .random = &random});
     PlayCheckedStep(window, SetUpGame);
     PlayEvents(input, window, events);
-    SetRandomSource(nullptr);
-    SetWindowServices(nullptr);
     return 0;
 }

@@ -53,7 +53,9 @@ void PlayEvent(TBytes& input, TFuzzWindow& window, TEventPlayer& player) {
         break;
     }
     case 5: window.RunTicks(1 + input.Below(MaxTickRun)); break;
-    case 6: player.Play(Event(TInputKind::Hide)); break;  // the window is hidden or deactivated
+    case 6:  // the window is hidden, or another window of the program takes the focus
+        player.Play(Event(input.Byte() % 2 == 0 ? TInputKind::Hide : TInputKind::Deactivate));
+        break;
     case 7: player.Play(Event(TInputKind::KeyboardLost)); break;  // the keyboard went to another program
     case 8: window.DrawFrame(); break;
     }
@@ -110,7 +112,7 @@ bool TFuzzWindow::Done() const { return endRequested_ || ticksRun_ == MaxTicks; 
 void TFuzzWindow::RunModalLoop() {
     player_.PlayInBox(Event(TInputKind::KeyboardLost));
     DrawFrame();
-    if (input_.Byte() % 2 == 1) player_.PlayInBox(Event(TInputKind::Hide));
+    if (input_.Byte() % 2 == 1) player_.PlayInBox(Event(TInputKind::Deactivate));
 }
 
 void PlayEvents(TBytes& input, TFuzzWindow& window, TEventPlayer& player) {

@@ -12,11 +12,12 @@
 //   4 mouse move: x and y, each two bytes, signed: the range an X11 event can carry, from far
 //     outside the field to negative;
 //   5 time passing: 1 + (two bytes modulo 1000) ticks while the simulation timer is on;
-//   6 the window hidden or deactivated; 7 the keyboard gone to another program;
+//   6 the window hidden (an even byte) or deactivated (odd);
+//   7 the keyboard gone to another program;
 //   8 a frame of the drawing timer (the first four of them).
-// A modal box lets go of the held keys, draws a frame and reads a byte, odd when it takes the focus and so deactivates the
-// window; the report then reads its answer, a byte modulo 3: Yes, No (the program ends), closed
-// otherwise.
+// A modal box lets go of the held keys, draws a frame and reads a byte, odd when it takes the
+// focus and so deactivates the window; the report then reads its answer, a byte modulo 3: Yes,
+// No (the program ends), closed otherwise.
 #pragma once
 
 #include <cstddef>

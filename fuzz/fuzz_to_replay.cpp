@@ -8,6 +8,7 @@
 
 #include "event_input.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "replay/recorder.h"
 
 namespace {
@@ -57,13 +58,11 @@ int main(int argc, char** argv) {
     recorder.RecordDrawsFrom(random);
     TRecordingPlayer events(now);
     TFuzzWindow window(input, events);
-    SetRandomSource(&recorder);
+    const TRulesHostScope host({.random = &recorder});
     recorder.StandBefore(window);
     SetUpGame();
     PlayEvents(input, window, events);
     recorder.End();
-    SetWindowServices(nullptr);
-    SetRandomSource(nullptr);
     if (writer.Failed()) {
         std::fprintf(stderr, "fuzz_to_replay: %s: %s\n", argv[2], writer.Problem().c_str());
         return 1;

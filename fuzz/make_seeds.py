@@ -10,7 +10,7 @@ import struct
 W, S, A, D, P, ESCAPE, PAUSE, SPACE, F1 = range(9)  # rows of the controls table
 LEFT, RIGHT, MIDDLE = range(3)
 YES, NO, CLOSED = b'\x00', b'\x01', b'\x02'
-HIDE, KEYBOARD_LOST = b'\x06', b'\x07'
+HIDE, DEACTIVATE, KEYBOARD_LOST = b'\x06\x00', b'\x06\x01', b'\x07'
 
 
 class Code(int):
@@ -59,11 +59,12 @@ seeds = {
         + ticks(200) + up(A) + up(D) + FRAME,
     'reload': header() + (click(LEFT, 300, 100) + ticks(1)) * 5 + down(SPACE) + ticks(80)
         + click(LEFT, 300, 100) * 3 + down(SPACE) + ticks(30) + FRAME + up(SPACE) + ticks(50)
+        + down(SPACE) + ticks(40) + DEACTIVATE + down(P) + down(SPACE) + ticks(75) + up(SPACE)
         + repeat(SPACE, 10) + ticks(75) + up(SPACE),
     'pause-help-focus': header() + down(P) + move(10, 10) + click(LEFT, 10, 10) + down(SPACE)
         + ticks(10) + down(W) + up(P) + FRAME + down(P) + ticks(5) + down(ESCAPE) + down(ESCAPE)
         + repeat(PAUSE, 5) + down(F1) + modal(True) + down(F1) + modal(False) + HIDE
-        + KEYBOARD_LOST + down(PAUSE) + ticks(20) + down(Code(0x7FFFFFFF))
+        + KEYBOARD_LOST + down(P) + down(D) + DEACTIVATE + down(PAUSE) + ticks(20) + down(Code(0x7FFFFFFF))
         + up(Code(-0x80000000)) + down(Code(0)) + repeat(Code(-1), 3) + down(Code(81))
         + KEYBOARD_LOST + ticks(20),
     'report-closed-then-yes-then-no': header(catcher) + ticks(200) + modal(True) + CLOSED

@@ -2,10 +2,15 @@
 //
 // The first byte of the input says whether the blocks' CRCs are put right before the rest is read
 // as the file (odd) or left as they come (even): most mutations would otherwise stop at the first
-// CRC. Either way the replay must end with a result, never a crash, a hang or a huge allocation.
+// CRC. Either way the replay must end with a result, never a crash, a hang (the fuzzer's timeout)
+// or an allocation larger than one block, however large the file or its items say they are.
+#include <sanitizer/allocator_interface.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "game/game.h"
@@ -13,6 +18,19 @@
 #include "replay/replay.h"
 
 namespace {
+
+// The largest allocation while the replay runs, which the sanitizer's allocator reports.
+bool watching = false;
+std::size_t largestAllocation = 0;
+
+void OnAllocation(const volatile void*, std::size_t size) {
+    if (watching) largestAllocation = std::max(largestAllocation, size);
+}
+void OnRelease(const volatile void*) {}
+
+const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease);
+
+constexpr std::size_t WholeBlock = BlockHeadSize + MaxBlockPayload + BlockCheckSize;
 
 void PutCrc(std::uint8_t* at, std::uint32_t crc) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(crc >> (8 * i));
@@ -39,12 +57,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((data[0] & 1) != 0) SetCrcs(file);
     std::FILE* stream = fmemopen(file.data(), file.size(), "rb");
     if (stream == nullptr) return 0;  // fmemopen takes no empty buffer
-    TReplayReader reader(stream);
-    if (reader.ReadHeader()) {
-        TReplayStage stage;
-        TReplay replay(reader, stage);
-        replay.Play();
+    largestAllocation = 0;
+    watching = true;
+    {
+        TReplayReader reader(stream);
+        if (reader.ReadHeader()) {
+            TReplayStage stage;
+            TReplay replay(reader, stage);
+            replay.Play();
+        }
     }
+    watching = false;
     std::fclose(stream);
+    if (hooksInstalled == 0) {
+        std::fputs("replay_fuzzer: the sanitizer's allocator reports no allocations\n", stderr);
+        std::abort();
+    }
+    if (largestAllocation > WholeBlock) {
+        std::fprintf(stderr, "broken invariant: an allocation of %zu bytes, beyond one block of %zu\n",
+                     largestAllocation, WholeBlock);
+        std::abort();
+    }
     return 0;
 }

@@ -51,14 +51,15 @@ void ShowHelp() {
 }  // namespace
 
 void KeyDown(std::int32_t key) {
+    if (IsPauseKey(key)) {
+        TogglePause();
+        return;
+    }
     switch (key) {
     case KeyW: heldW = true; player.dirY = -1; break;
     case KeyS: heldS = true; player.dirY = +1; break;
     case KeyA: heldA = true; player.dirX = -1; break;
     case KeyD: heldD = true; player.dirX = +1; break;
-    case KeyP:
-    case KeyEscape:
-    case KeyPause: TogglePause(); break;
     case KeySpace:
         if (player.ammo < MagazineSize && !paused) reloading = true;
         break;

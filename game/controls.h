@@ -1,4 +1,5 @@
-// What keyboard and mouse input does to the game state; the window forwards its events here.
+// What keyboard and mouse input does to the game state; every input reaches it through
+// ApplyInput (game/input.h).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,11 @@ inline constexpr std::int32_t KeyP = 80;
 // The help box, translatable under "Help".
 inline constexpr std::string_view HelpCaption = TRANSLATABLE("Help", "Справка");
 extern const std::string_view HelpText;
+
+// The keys that pause and resume the game, and hold and resume a replay's playback.
+inline constexpr bool IsPauseKey(std::int32_t key) {
+    return key == KeyP || key == KeyEscape || key == KeyPause;
+}
 
 void KeyDown(std::int32_t key);
 void KeyUp(std::int32_t key);

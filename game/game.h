@@ -26,34 +26,79 @@ inline constexpr double StartY = 266.0;
 inline constexpr std::int32_t StartMouseX = 300;
 inline constexpr std::int32_t StartMouseY = 236;
 
+// The state's fields, each written once, in these lists; the declarations below, the reset, the
+// state's check values and the tests all read them, so a field added here is in every one of them.
+// They go part by part, and each part's check value hashes its fields in the order given here, so
+// that any change to a list changes the recordings' check values. FIELD(type, name, fresh): fresh
+// is what a new game sets the field to, or NotReset where a rule of its own sets it; the pools'
+// records are FIELD(type, name), since the set-up zeroes them.
+#define GAME_PLAYER_FIELDS(FIELD)                                                                 \
+    FIELD(double, x, StartX) /* centre */                                                         \
+    FIELD(double, y, StartY)                                                                      \
+    FIELD(std::int32_t, ammo, MagazineSize) /* rounds left in the magazine, 0..MagazineSize */    \
+    FIELD(std::int32_t, dirX, 0)            /* walking direction: -1 left, 0, +1 right */         \
+    FIELD(std::int32_t, dirY, 0)            /* walking direction: -1 up, 0, +1 down */            \
+    FIELD(std::int32_t, mouseX, StartMouseX) /* aiming point: the last mouse point taken while */ \
+    FIELD(std::int32_t, mouseY, StartMouseY) /*   not paused */                                   \
+    FIELD(std::int32_t, aimX, NotReset) /* gun vector from the centre to the muzzle: AimPlayer */ \
+    FIELD(std::int32_t, aimY, NotReset)
+
+#define GAME_BULLET_FIELDS(FIELD)                                                                 \
+    FIELD(std::int32_t, age) /* milliseconds since it was fired */                                \
+    FIELD(double, x)         /* the point of the hit test; top-left of the drawn 5 × 5 dot */     \
+    FIELD(double, y)                                                                              \
+    FIELD(std::int32_t, vx)  /* velocity in pixels per second */                                  \
+    FIELD(std::int32_t, vy)
+
+#define GAME_MONSTER_FIELDS(FIELD)                                                                \
+    FIELD(std::int32_t, dx)     /* heading toward where the player was at the last steering, */   \
+    FIELD(std::int32_t, dy)     /*   about 1.5 × radius long */                                   \
+    FIELD(std::int32_t, radius) /* 6..30 */                                                       \
+    FIELD(double, speed)        /* speed factor, 3 <= speed < 7; walks 22 × speed pixels per s */ \
+    FIELD(double, x)            /* centre */                                                      \
+    FIELD(double, y)                                                                              \
+    FIELD(TColor, color)        /* outline and heading-line colour */
+
+#define GAME_COUNTERS(FIELD)                                                                      \
+    FIELD(std::int32_t, bulletCount, 0)                                                           \
+    FIELD(std::int32_t, monsterCount, 0)                                                          \
+    FIELD(std::int32_t, kills, 0)      /* monsters killed in this game */                         \
+    FIELD(std::int32_t, shots, 0)      /* rounds fired in this game */                            \
+    FIELD(std::int32_t, spawnLevel, 3) /* upper bound of one spawn wave */
+
+// Millisecond clocks, compared as unsigned numbers.
+#define GAME_CLOCKS(FIELD)                                                                        \
+    FIELD(std::uint32_t, spawnTimer, 0)  /* since the last spawn wave */                          \
+    FIELD(std::uint32_t, levelTimer, 0)  /* since spawnLevel last grew */                         \
+    FIELD(std::uint32_t, reloadTimer, 0) /* how long the reload key has been held */
+
+#define GAME_FLAGS(FIELD)                                                                         \
+    FIELD(bool, fireRequested, NotReset) /* a round was fired; its bullet comes at the next tick, \
+                                            even across a new game */                             \
+    FIELD(bool, paused, false)           /* the simulation timer is off */                        \
+    FIELD(bool, reloading, false)        /* the reload key is held and a reload is running */     \
+    FIELD(bool, heldW, false)                                                                     \
+    FIELD(bool, heldA, false)                                                                     \
+    FIELD(bool, heldS, false)                                                                     \
+    FIELD(bool, heldD, false)
+
+// The fresh value of a field that the reset leaves to a rule of its own.
+inline constexpr struct TNotReset {
+} NotReset;
+
+#define GAME_DECLARE_MEMBER(type, name, ...) type name;
+#define GAME_DECLARE_GLOBAL(type, name, ...) extern type name;
+
 struct Tplayer {
-    double x;              // centre
-    double y;
-    std::int32_t ammo;     // rounds left in the magazine, 0..MagazineSize
-    std::int32_t dirX;     // walking direction: -1 left, 0, +1 right
-    std::int32_t dirY;     // walking direction: -1 up, 0, +1 down
-    std::int32_t mouseX;   // aiming point: the last mouse point taken while not paused
-    std::int32_t mouseY;
-    std::int32_t aimX;     // gun vector from the centre to the muzzle
-    std::int32_t aimY;
+    GAME_PLAYER_FIELDS(GAME_DECLARE_MEMBER)
 };
 
 struct Tbullet {
-    std::int32_t age;  // milliseconds since it was fired
-    double x;          // the point used in the hit test; top-left of the drawn 5 × 5 dot
-    double y;
-    std::int32_t vx;   // velocity in pixels per second
-    std::int32_t vy;
+    GAME_BULLET_FIELDS(GAME_DECLARE_MEMBER)
 };
 
 struct Tmonster {
-    std::int32_t dx;      // heading toward where the player was at the last steering,
-    std::int32_t dy;      //   about 1.5 × radius long
-    std::int32_t radius;  // 6..30
-    double speed;         // speed factor, 3 <= speed < 7; walks 22 × speed pixels per second
-    double x;             // centre
-    double y;
-    TColor color;         // outline and heading-line colour
+    GAME_MONSTER_FIELDS(GAME_DECLARE_MEMBER)
 };
 
 // The pools are indexed from 1; entries 1..count are live, slot 0 is never used.
@@ -62,21 +107,9 @@ extern Tplayer player;
 extern std::array<Tbullet, MaxBullets + 1> bullets;
 extern std::array<Tmonster, MaxMonsters + 1> monsters;
 
-extern std::int32_t bulletCount;
-extern std::int32_t monsterCount;
-extern std::int32_t kills;   // monsters killed in this game
-extern std::int32_t shots;   // rounds fired in this game
-extern std::int32_t spawnLevel;  // upper bound of one spawn wave
-
-// Millisecond clocks, compared as unsigned numbers.
-extern std::uint32_t spawnTimer;   // since the last spawn wave
-extern std::uint32_t levelTimer;   // since spawnLevel last grew
-extern std::uint32_t reloadTimer;  // how long the reload key has been held
-
-extern bool fireRequested;  // a round was fired; its bullet is created at the next tick
-extern bool paused;         // the simulation timer is off
-extern bool reloading;      // the reload key is held and a reload is running
-extern bool heldW, heldA, heldS, heldD;
+GAME_COUNTERS(GAME_DECLARE_GLOBAL)
+GAME_CLOCKS(GAME_DECLARE_GLOBAL)
+GAME_FLAGS(GAME_DECLARE_GLOBAL)
 
 // Lifecycle: the one-time set-up at program start (before any window exists) and a new game.
 void SetUpGame();

@@ -3,17 +3,12 @@
 
 #include "game/controls.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 
 namespace {
 
-TInputRecorder* inputRecorder = nullptr;
 // Inputs being taken now: more than none while a box the rules opened is open.
 int inputsUnderWay = 0;
-
-// What a box may see while it is open: nothing of the game's own input.
-bool ABoxLetsThrough(TInputKind kind) {
-    return kind == TInputKind::Hide || kind == TInputKind::Deactivate || kind == TInputKind::KeyboardLost;
-}
 
 void Take(const TInput& input) {
     switch (input.kind) {
@@ -34,11 +29,9 @@ void Take(const TInput& input) {
 
 }  // namespace
 
-void SetInputRecorder(TInputRecorder* recorder) { inputRecorder = recorder; }
-
 void ApplyInput(const TInput& input) {
     if (inputsUnderWay > 0 && !ABoxLetsThrough(input.kind)) return;
-    TInputRecorder* const recorder = inputRecorder;
+    TInputRecorder* const recorder = RulesHost().recorder;
     ++inputsUnderWay;
     if (recorder != nullptr) recorder->Record(input);
     Take(input);

@@ -38,11 +38,18 @@ public:
     virtual void Taken(const TInput& input) = 0;
 };
 
-// Attaches the recorder that hears every input from now on; nullptr detaches it.
+// Attaches the recorder that hears every input from now on to the host that serves the rules
+// (game/rules_host.h); nullptr detaches it.
 void SetInputRecorder(TInputRecorder* recorder);
+
+// What reaches the rules while a box they opened is open: the window hidden or deactivated or
+// the keyboard lost; nothing of the game's own input.
+inline constexpr bool ABoxLetsThrough(TInputKind kind) {
+    return kind == TInputKind::Hide || kind == TInputKind::Deactivate || kind == TInputKind::KeyboardLost;
+}
 
 // Passes `input` on to the rules, recorded first where a recorder is attached. A box the rules
 // open runs inside the input that opened it; what arrives while it is open reaches the rules
-// only if it is the window hidden or deactivated or the keyboard lost, the rest is dropped,
-// neither recorded nor taken: the rules are in the middle of their own step.
+// only if a box lets it through, the rest is dropped, neither recorded nor taken: the rules are
+// in the middle of their own step.
 void ApplyInput(const TInput& input);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <optional>
 
+#include "game/rules_host.h"
+
 namespace {
 
 class TGameSeededRandom final : public TRandomSource {
@@ -18,8 +20,6 @@ private:
     TSeededGenerator generator_;
 };
 
-TGameSeededRandom builtInSource;
-TRandomSource* source = &builtInSource;
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -56,10 +56,11 @@ std::int32_t TSeededGenerator::Next(std::int32_t n) {
 
 std::uint64_t GameSeed() { return FixedSeed().value_or(ClockSeed()); }
 
-std::int32_t RandomInt(std::int32_t n) { return n <= 0 ? 0 : source->Next(n); }
-
-void Randomize() { source->Randomize(); }
-
-void SetRandomSource(TRandomSource* replacement) {
-    source = replacement != nullptr ? replacement : &builtInSource;
+TRandomSource& ProgramRandomSource() {
+    static TGameSeededRandom source;
+    return source;
 }
+
+std::int32_t RandomInt(std::int32_t n) { return n <= 0 ? 0 : RulesHost().random->Next(n); }
+
+void Randomize() { RulesHost().random->Randomize(); }

@@ -8,7 +8,7 @@ public:
     virtual ~TRandomSource() = default;
     // A uniform integer r with 0 <= r < n; called only with n > 0.
     virtual std::int32_t Next(std::int32_t n) = 0;
-    // Seeds the source from the clock; a scripted source may ignore it.
+    // Seeds the source for a new game; a scripted source may ignore it.
     virtual void Randomize() = 0;
 };
 
@@ -34,11 +34,16 @@ private:
 // waves. A value that is not such a number is ignored.
 std::uint64_t GameSeed();
 
+// The program's own generator, seeded for each game by GameSeed: the host's source unless it is
+// replaced.
+TRandomSource& ProgramRandomSource();
+
 // A uniform integer r with 0 <= r < n, and 0 for n <= 0 (no draw is made then).
 std::int32_t RandomInt(std::int32_t n);
 
-// Seeds the generator from the clock.
+// Seeds the random source for a new game: the built-in one with GameSeed.
 void Randomize();
 
-// Replaces the generator; nullptr restores the built-in one. The source must outlive its use.
+// Replaces the generator of the host that serves the rules (game/rules_host.h); nullptr restores
+// the built-in one. The source must outlive its use.
 void SetRandomSource(TRandomSource* source);

@@ -1,50 +1,36 @@
 // The game state itself, its one-time set-up, a new game and the removal of pool entries.
+#include <string_view>
+#include <type_traits>
+
 #include "game/game.h"
 #include "game/random.h"
+#include "game/state_fields.h"
 #include "game/window_services.h"
 
 Tplayer player;
 std::array<Tbullet, MaxBullets + 1> bullets;
 std::array<Tmonster, MaxMonsters + 1> monsters;
 
-std::int32_t bulletCount;
-std::int32_t monsterCount;
-std::int32_t kills;
-std::int32_t shots;
-std::int32_t spawnLevel;
-
-std::uint32_t spawnTimer;
-std::uint32_t levelTimer;
-std::uint32_t reloadTimer;
-
-bool fireRequested;
-bool paused;
-bool reloading;
-bool heldW, heldA, heldS, heldD;
+#define GAME_DEFINE_GLOBAL(type, name, ...) type name;
+GAME_COUNTERS(GAME_DEFINE_GLOBAL)
+GAME_CLOCKS(GAME_DEFINE_GLOBAL)
+GAME_FLAGS(GAME_DEFINE_GLOBAL)
 
 namespace {
 
-// The player at its start place and every counter, clock and flag of a fresh game.
+// Gives a field what a new game starts with, unless a rule of its own sets it.
+constexpr auto ResetField = [](std::string_view, auto& field, auto fresh) {
+    if constexpr (!std::is_same_v<decltype(fresh), TNotReset>) field = fresh;
+};
+
+// The player at its start place, aiming straight up, and every counter, clock and flag of a
+// fresh game.
 void ResetPlayerAndCounters() {
-    player.x = StartX;
-    player.y = StartY;
-    player.dirX = 0;
-    player.dirY = 0;
-    player.mouseX = StartMouseX;
-    player.mouseY = StartMouseY;
-    AimPlayer();  // straight up
-    player.ammo = MagazineSize;
-    reloading = false;
-    reloadTimer = 0;
-    paused = false;
-    bulletCount = 0;
-    monsterCount = 0;
-    spawnTimer = 0;
-    kills = 0;
-    shots = 0;
-    heldW = heldS = heldA = heldD = false;
-    levelTimer = 0;
-    spawnLevel = 3;
+    ForEachPlayerField(ResetField);
+    AimPlayer();
+    ForEachCounter(ResetField);
+    ForEachClock(ResetField);
+    ForEachFlag(ResetField);
 }
 
 }  // namespace

@@ -1,22 +1,19 @@
-// The window that serves the rules, registered once at start-up.
+// The window services of the host that serves the rules.
 #include "game/window_services.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-TWindowServices* windowServices = nullptr;
-}
-
-void SetWindowServices(TWindowServices* services) { windowServices = services; }
+#include "game/rules_host.h"
 
 TWindowServices& WindowServices() {
     // In every build: a rule that runs without a window is a fault of the caller, never of play.
-    if (windowServices == nullptr) {
+    TWindowServices* const services = RulesHost().services;
+    if (services == nullptr) {
         std::fputs("WindowServices(): no window has registered its services; a window, or a test's "
                    "fake one, must be set with SetWindowServices before the rules run\n",
                    stderr);
         std::abort();
     }
-    return *windowServices;
+    return *services;
 }

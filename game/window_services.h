@@ -24,7 +24,8 @@ public:
     virtual void EndProgram() = 0;
 };
 
-// The window that serves the rules; set by the window before the first event. Asked for while
-// none is set, it says so on standard error and aborts the program, in every build.
+// The services of the host that serves the rules (game/rules_host.h), set by the window before
+// the first event. Asked for while none is set, it says so on standard error and aborts the
+// program, in every build.
 void SetWindowServices(TWindowServices* services);
 TWindowServices& WindowServices();

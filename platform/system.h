@@ -1,6 +1,6 @@
 // What each system does its own way, behind one set of calls that every backend defines with the
-// sources of its own folder (linux/, windows/, qt/), chosen once in platform/CMakeLists.txt. Qt's
-// start of its platform with the display check (platform/platform_start.h) and the key codes
+// sources of its own folder (linux/, windows/, web/, qt/), chosen once in platform/CMakeLists.txt.
+// Qt's start of its platform with the display check (platform/platform_start.h) and the key codes
 // (VirtualKeyCode in platform/keys.h) are chosen the same way.
 #pragma once
 

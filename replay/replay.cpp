@@ -2,6 +2,7 @@
 #include "replay/replay.h"
 
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "replay/codes.h"
 #include "replay/input_item.h"
 #include "replay/state_hash.h"
@@ -33,8 +34,8 @@ const char* ItemName(TItemKind kind) {
 TReplay::TReplay(TReplayReader& reader, TReplayStage& stage) : reader_(reader), stage_(stage) {}
 
 TReplayResult TReplay::Play() {
-    SetRandomSource(this);
-    SetWindowServices(this);
+    // A replay is heard by no recorder.
+    const TRulesHostScope host({.services = this, .random = this});
     SetUpGame();
     TReplayItem item;
     while (!stopped_ && NextItem(item)) {
@@ -47,8 +48,6 @@ TReplayResult TReplay::Play() {
         default: Misplaced(item, "outside its place"); break;
         }
     }
-    SetWindowServices(nullptr);
-    SetRandomSource(nullptr);
     return result_;
 }
 
@@ -121,10 +120,11 @@ void TReplay::CheckDue() {
 
 bool TReplay::PlayBox(TItemKind closing, TReplayItem& item) {
     while (NextItem(item)) {
+        if (const std::optional<TInput> input = InputOf(item); input && ABoxLetsThrough(input->kind)) {
+            stage_.Apply(*input);
+            continue;
+        }
         switch (item.kind) {
-        case TItemKind::Hide:
-        case TItemKind::Deactivate:
-        case TItemKind::KeyboardLost: stage_.Apply(*InputOf(item)); break;
         // The mouse moved over the game as the box closed. Files written before the rules left
         // such a move aside may hold one; it changed nothing (the rules ignore the mouse while
         // paused, and a new game aims afresh), and so it is passed over.

@@ -1,9 +1,11 @@
 // The check values: a 64-bit multiply-and-xor hash over every value of each part, folded to 32 bits.
 #include "replay/state_hash.h"
 
+#include <array>
 #include <cstring>
+#include <string_view>
 
-#include "game/game.h"
+#include "game/state_fields.h"
 
 namespace {
 
@@ -28,34 +30,15 @@ private:
     std::uint64_t hash_ = 0xCBF29CE484222325u;
 };
 
-// Adds the values to the hash in their order.
-template <class... TValues>
-void AddAll(THash& h, const TValues&... values) {
-    (h.Add(values), ...);
+// Hashes each field it is handed, in the order of the state's lists.
+auto AddTo(THash& h) {
+    return [&h](std::string_view, const auto& field, auto&&...) { h.Add(field); };
 }
 
-template <class... TValues>
-std::uint32_t HashOf(const TValues&... values) {
+template <std::size_t PoolSize, class TRecord>
+std::uint32_t PoolHash(std::array<TRecord, PoolSize>& pool, std::int32_t count) {
     THash h;
-    AddAll(h, values...);
-    return h.Value();
-}
-
-std::uint32_t BulletsHash() {
-    THash h;
-    for (std::int32_t j = 1; j <= bulletCount; ++j) {
-        const Tbullet& b = bullets[j];
-        AddAll(h, b.age, b.x, b.y, b.vx, b.vy);
-    }
-    return h.Value();
-}
-
-std::uint32_t MonstersHash() {
-    THash h;
-    for (std::int32_t k = 1; k <= monsterCount; ++k) {
-        const Tmonster& m = monsters[k];
-        AddAll(h, m.dx, m.dy, m.radius, m.speed, m.x, m.y, static_cast<std::uint32_t>(m.color));
-    }
+    for (std::int32_t k = 1; k <= count; ++k) ForEachField(pool[k], AddTo(h));
     return h.Value();
 }
 
@@ -67,14 +50,16 @@ constexpr const char* PartNames[StatePartCount] = {
 }  // namespace
 
 TStateCheck CheckState(std::uint64_t randomState, bool simulationTimerOn) {
-    return {HashOf(player.x, player.y, player.ammo, player.dirX, player.dirY, player.mouseX,
-                   player.mouseY, player.aimX, player.aimY),
-            BulletsHash(),
-            MonstersHash(),
-            HashOf(bulletCount, monsterCount, kills, shots, spawnLevel),
-            HashOf(spawnTimer, levelTimer, reloadTimer),
-            HashOf(fireRequested, paused, reloading, heldW, heldA, heldS, heldD, simulationTimerOn),
-            HashOf(randomState)};
+    THash playerHash, counters, clocks, flags, random;
+    ForEachPlayerField(AddTo(playerHash));
+    ForEachCounter(AddTo(counters));
+    ForEachClock(AddTo(clocks));
+    ForEachFlag(AddTo(flags));
+    flags.Add(simulationTimerOn);
+    random.Add(randomState);
+    return {playerHash.Value(), PoolHash(bullets, bulletCount), PoolHash(monsters, monsterCount),
+            counters.Value(),   clocks.Value(),                 flags.Value(),
+            random.Value()};
 }
 
 std::string DifferingParts(const TStateCheck& recorded, const TStateCheck& replayed) {

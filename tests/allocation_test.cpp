@@ -7,6 +7,7 @@
 #include "allocation_count.h"
 #include "busy_play.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 
 namespace {
 
@@ -34,9 +35,8 @@ TEST(AllocationTest, TheCounterSeesAllocationsUnlessPaused) {
 
 TEST(AllocationTest, BusyPlayAllocatesNothing) {
     TQuietWindow window;
-    SetWindowServices(&window);
     TSeededRandom random(2026);
-    SetRandomSource(&random);
+    const TRulesHostScope host({.services = &window, .random = &random});
     SetUpGame();
 
     std::int32_t mostMonsters = 0, mostBullets = 0;
@@ -51,8 +51,6 @@ TEST(AllocationTest, BusyPlayAllocatesNothing) {
         mostBullets = std::max(mostBullets, bulletCount);
         mostKills = std::max(mostKills, kills);
     }
-    SetWindowServices(nullptr);
-    SetRandomSource(nullptr);
     std::printf("games %d, most monsters %d, most bullets %d, most kills %d\n", window.reports + 1,
                 mostMonsters, mostBullets, mostKills);
 

@@ -146,10 +146,15 @@ TEST_F(ControlsTest, F1PausesAndShowsTheHelpBox) {
     EXPECT_TRUE(text.ends_with(keys)) << text;
 }
 
-TEST_F(ControlsTest, HidingOrDeactivatingPausesTheGame) {
-    PauseGame();
-    EXPECT_TRUE(paused);
-    EXPECT_FALSE(window.timerOn);
+// Hiding or deactivating the window pauses; a game paused already stays paused, as a toggle
+// would not leave it.
+TEST_F(ControlsTest, HidingOrDeactivatingPausesEvenAPausedGame) {
+    for (const int time : {1, 2}) {
+        SCOPED_TRACE(time);
+        PauseGame();
+        EXPECT_TRUE(paused);
+        EXPECT_FALSE(window.timerOn);
+    }
 }
 
 TEST_F(ControlsTest, ReleasingHeldKeysStopsWalkingAndReloadingButDoesNotPause) {

@@ -35,16 +35,7 @@ std::int32_t TScriptedRandom::Next(std::int32_t n) {
     return draw;
 }
 
-void GameTest::SetUp() {
-    SetWindowServices(&window);
-    SetRandomSource(&random);
-    SetUpGame();
-}
-
-void GameTest::TearDown() {
-    SetRandomSource(nullptr);
-    SetWindowServices(nullptr);
-}
+void GameTest::SetUp() { SetUpGame(); }
 
 Tmonster& GameTest::AddMonster(double x, double y, std::int32_t radius, std::int32_t dx,
                                std::int32_t dy, double speed) {

@@ -14,6 +14,7 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "game/rules_host.h"
 #include "game/window_services.h"
 
 // A window that records what the rules asked of it and answers reports from a script.
@@ -66,7 +67,6 @@ struct CaseName {
 class GameTest : public testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Puts entries straight into the pools, as a tick would have left them.
     static Tmonster& AddMonster(double x, double y, std::int32_t radius,
@@ -77,4 +77,5 @@ protected:
 
     TFakeWindow window;
     TScriptedRandom random;
+    TRulesHostScope host{{.services = &window, .random = &random}};
 };

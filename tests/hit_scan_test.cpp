@@ -4,6 +4,7 @@
 
 #include "fakes.h"
 #include "game/distance.h"
+#include "state_copy.h"
 
 namespace {
 
@@ -50,21 +51,6 @@ void PlainCheckHits() {
     }
 }
 
-struct TPools {
-    std::array<Tbullet, MaxBullets + 1> bullets;
-    std::array<Tmonster, MaxMonsters + 1> monsters;
-    std::int32_t bulletCount, monsterCount, kills;
-
-    static TPools Take() { return {::bullets, ::monsters, ::bulletCount, ::monsterCount, ::kills}; }
-    void Restore() const {
-        ::bullets = bullets;
-        ::monsters = monsters;
-        ::bulletCount = bulletCount;
-        ::monsterCount = monsterCount;
-        ::kills = kills;
-    }
-};
-
 using HitScanTest = GameTest;
 
 TEST_F(HitScanTest, KillsTheSameMonstersWithTheSameBulletsAsThePlainLoop) {
@@ -91,20 +77,12 @@ TEST_F(HitScanTest, KillsTheSameMonstersWithTheSameBulletsAsThePlainLoop) {
                 AddBullet(field(draws), field(draws));
             }
         }
-        const TPools before = TPools::Take();
+        const TStateCopy before = TStateCopy::Take();
         PlainCheckHits();
-        const TPools expected = TPools::Take();
+        const TStateCopy expected = TStateCopy::Take();
         before.Restore();
         CheckHits();
-        ASSERT_EQ(kills, expected.kills);
-        ASSERT_EQ(monsterCount, expected.monsterCount);
-        ASSERT_EQ(bulletCount, expected.bulletCount);
-        for (std::int32_t k = 1; k <= monsterCount; ++k) {
-            ASSERT_EQ(monsters[k].x, expected.monsters[k].x);
-        }
-        for (std::int32_t k = 1; k <= bulletCount; ++k) {
-            ASSERT_EQ(bullets[k].x, expected.bullets[k].x);
-        }
+        ASSERT_EQ(TStateCopy::Take().FirstDifference(expected), "");
         totalKills += kills;
     }
     EXPECT_GT(totalKills, 1000);  // the scenes were full of hits

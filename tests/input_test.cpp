@@ -29,10 +29,6 @@ private:
 
 class InputTest : public GameTest {
 protected:
-    void TearDown() override {
-        SetInputRecorder(nullptr);
-        GameTest::TearDown();
-    }
     // A monster on the player: the next tick ends the game, and the report it opens is closed
     // without an answer, so that nothing starts afresh.
     void CatchAtNextTick() {

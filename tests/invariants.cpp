@@ -25,6 +25,8 @@ void CheckInvariants(const TStepObservation& step) {
     Require(bulletCount >= 0 && bulletCount <= MaxBullets, "bulletCount within 0..5000");
     Require(monsterCount >= 0 && monsterCount <= MaxMonsters, "monsterCount within 0..300");
     Require(player.ammo >= 0 && player.ammo <= MagazineSize, "ammo within 0..12");
+    // A full magazine has nothing to reload, and a reload that ends fills it.
+    Require(!reloading || player.ammo < MagazineSize, "reloading only with fewer than 12 rounds");
     Require(IsDirection(player.dirX) && IsDirection(player.dirY), "dirX and dirY in -1, 0, 1");
     Require(IsFinite(player.x, player.y), "the player's position is finite");
     for (std::int32_t j = 1; j <= bulletCount; ++j) {

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvariantsTest, testing::Values(
     BrokenCase{"ammo over a magazine", [](TStepObservation&) { player.ammo = MagazineSize + 1; },
                "ammo"},
     BrokenCase{"negative ammo", [](TStepObservation&) { player.ammo = -1; }, "ammo"},
+    BrokenCase{"reloading a full magazine", [](TStepObservation&) { reloading = true; },
+               "reloading only with fewer than 12 rounds"},
     BrokenCase{"dirX 2", [](TStepObservation&) { player.dirX = 2; }, "dirX"},
     BrokenCase{"dirY -2", [](TStepObservation&) { player.dirY = -2; }, "dirY"},
     BrokenCase{"player at NaN", [](TStepObservation&) { player.y = NaN; }, "player"},

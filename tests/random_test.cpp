@@ -62,16 +62,14 @@ TEST(SeededGeneratorTest, StaysWithinTheBoundFromOneToTheLargest) {
 
 TEST(RandomIntTest, ZeroOrANegativeBoundGivesZeroWithoutADraw) {
     TScriptedRandom scripted;
-    SetRandomSource(&scripted);
+    const TRulesHostScope host({.random = &scripted});
     for (const std::int32_t bound : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
         EXPECT_EQ(RandomInt(bound), 0) << bound;
     }
     EXPECT_TRUE(scripted.bounds.empty());
-    SetRandomSource(nullptr);
 }
 
 TEST(RandomIntTest, BuiltInGeneratorIsUniformWithinItsBound) {
-    SetRandomSource(nullptr);
     Randomize();
     std::array<int, 7> seen{};
     constexpr int Draws = 70000;
@@ -149,7 +147,6 @@ TEST_F(GameSeedTest, WithoutItOrWithAnythingElseTheSeedIsTheClocks) {
 // With the variable set, the built-in source starts every game on the same draws.
 TEST_F(GameSeedTest, TheBuiltInSourceStartsEveryGameOnTheFixedSeed) {
     SetSeedText("3");
-    SetRandomSource(nullptr);
     Randomize();
     EXPECT_EQ(RandomInt(1431655766), 1002579246);
     Randomize();
@@ -162,8 +159,7 @@ TEST_F(GameSeedTest, TheEndToEndTestsSeedCatchesAPlayerStandingStillAtItsTick) {
     SetSeedText(QuickCatchSeed);
     TFakeWindow window;
     window.answers = {TReportAnswer::Closed};
-    SetWindowServices(&window);
-    SetRandomSource(nullptr);
+    const TRulesHostScope host({.services = &window});
     SetUpGame();
     int ticks = 0;
     while (window.reports.empty() && ticks < 10 * QuickCatchTick) {
@@ -171,7 +167,6 @@ TEST_F(GameSeedTest, TheEndToEndTestsSeedCatchesAPlayerStandingStillAtItsTick) {
         ++ticks;
     }
     EXPECT_EQ(ticks, QuickCatchTick);
-    SetWindowServices(nullptr);
 }
 
 }  // namespace

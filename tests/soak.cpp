@@ -10,6 +10,7 @@
 
 #include "busy_play.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "invariants.h"
 
 namespace {
@@ -41,8 +42,7 @@ int main(int argc, char** argv) {
 
     TQuietWindow window;
     TSeededRandom random(20260101);
-    SetWindowServices(&window);
-    SetRandomSource(&random);
+    const TRulesHostScope host({.services = &window, .random = &random});
     SetUpGame();
 
     const auto start = std::chrono::steady_clock::now();
@@ -54,8 +54,6 @@ int main(int argc, char** argv) {
         peakBullets = std::max(peakBullets, bulletCount);
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    SetRandomSource(nullptr);
-    SetWindowServices(nullptr);
 
     std::printf("ticks %lld (%.1f h of game time), games ended %d, peak monsters %d, "
                 "peak bullets %d, wall time %.1f s\n",

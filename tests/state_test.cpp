@@ -12,14 +12,6 @@ TEST_F(StateTest, StartUpGivesAnEmptyFieldAndAFullMagazine) {
     ExpectFreshGame();
 }
 
-TEST_F(StateTest, StartUpGunIsWhatTheAimingRuleGives) {
-    const auto [aimX, aimY] = std::pair{player.aimX, player.aimY};
-    player.aimX = player.aimY = 5;
-    AimPlayer();
-    EXPECT_EQ(player.aimX, aimX);
-    EXPECT_EQ(player.aimY, aimY);
-}
-
 TEST_F(StateTest, StartUpZeroesEveryPoolObject) {
     bullets[MaxBullets].x = 7;
     monsters[MaxMonsters].radius = 7;

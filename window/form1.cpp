@@ -33,8 +33,6 @@ TForm1::TForm1() {
     OnKeyboardLost = [this] { FormKeyboardLost(); };
     OnExpose = [this] { PictureMayChange(); };
 
-    // The rules may call on the window from the first event on.
-    SetWindowServices(this);
     // The buffer exists before the window, the fonts with the application.
     buffer->SetPixelRatio(PixelRatio());
     PrepareSceneTexts(buffer->Canvas());
@@ -45,13 +43,8 @@ TForm1::TForm1() {
     Timer2.SetInterval(SimulationInterval);
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer2.SetEnabled(true);
-    // A frame then falls due with every third tick, and the program wakes once for both.
+    // Every second frame then falls due with every third tick, and the program wakes once for both.
     Timer1.KeepInStepWith(Timer2);
-}
-
-TForm1::~TForm1() {
-    // The rules must not call on a window that is gone.
-    SetWindowServices(nullptr);
 }
 
 void TForm1::FormCreate() {

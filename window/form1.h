@@ -7,6 +7,7 @@
 
 #include "game/controls.h"
 #include "game/input.h"
+#include "game/rules_host.h"
 #include "game/window_services.h"
 #include "platform/damage.h"
 #include "platform/form.h"
@@ -33,7 +34,6 @@ public:
 class TForm1 : public TForm, public TWindowServices {
 public:
     TForm1();
-    ~TForm1() override;
 
     TTimer Timer1;  // draws a frame every 30 ms, held while the picture cannot change
     TTimer Timer2;  // runs a simulation tick every 20 ms
@@ -73,6 +73,9 @@ private:
     // again, from its next beat on.
     void PictureMayChange();
 
+    // The rules may call on the window from the first event on; when it goes, whatever served
+    // them before it does again, and so nothing that stands before it.
+    TRulesHostScope host_{{.services = this, .random = RulesHost().random, .recorder = RulesHost().recorder}};
     TPlaybackControls* playback_ = nullptr;
     TFrameWatcher* frameWatcher_ = nullptr;
 

@@ -112,7 +112,7 @@ void TReplayedPlay::Apply(const TInput& input) { form_->TakeInput(input); }
 
 void TReplayedPlay::ViewerInput(const TInput& input) {
     if (input.kind != TInputKind::KeyDown) return;
-    if (input.key == KeyP || input.key == KeyEscape || input.key == KeyPause) TogglePause();
+    if (IsPauseKey(input.key)) TogglePause();
 }
 
 void TReplayedPlay::ReportShown(std::string_view text, std::int32_t killCount, std::int32_t hitPercent) {

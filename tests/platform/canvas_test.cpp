@@ -48,42 +48,59 @@ TEST(NewCanvas, HasABlackPenAWhiteBrushAndTheDefaultFont) {
     EXPECT_EQ(canvas.Font, TFont{});
 }
 
-TEST_F(CanvasTest, FillRectLeavesOutTheRightAndBottomEdges) {
-    canvas.FillRect({2, 1, 6, 4});
-    EXPECT_EQ(Picture(bitmap, 1, 0, 7, 6), (std::vector<std::string>{
-                                               "       ",
-                                               " oooo  ",
-                                               " oooo  ",
-                                               " oooo  ",
-                                               "       ",
-                                               "       ",
-                                           }));
+// A filled rectangle leaves out its right and bottom edges; an outlined one is drawn in the pen
+// and filled with the brush; the ellipse of a bullet is a small ring.
+struct TPictureCase {
+    const char* what;
+    void (*draw)(TCanvas& canvas);
+    int left, top;  // of the picture, 7 wide and as high as its rows
+    std::vector<std::string> rows;
+};
+
+class CanvasPicture : public testing::TestWithParam<TPictureCase> {};
+
+TEST_P(CanvasPicture, IsDrawnPixelForPixel) {
+    TSketch sketch;
+    const TPictureCase& c = GetParam();
+    c.draw(sketch.canvas);
+    EXPECT_EQ(Picture(sketch.bitmap, c.left, c.top, 7, static_cast<int>(c.rows.size())), c.rows);
 }
 
-TEST_F(CanvasTest, RectangleIsOutlinedInThePenAndFilledWithTheBrush) {
-    canvas.Rectangle(1, 1, 6, 5);
-    EXPECT_EQ(Picture(bitmap, 0, 0, 7, 6), (std::vector<std::string>{
-                                               "       ",
-                                               " ##### ",
-                                               " #ooo# ",
-                                               " #ooo# ",
-                                               " ##### ",
-                                               "       ",
-                                           }));
-}
+const TPictureCase PictureCases[] = {
+    {"fill_rect", [](TCanvas& canvas) { canvas.FillRect({2, 1, 6, 4}); }, 1, 0,
+     {
+         "       ",
+         " oooo  ",
+         " oooo  ",
+         " oooo  ",
+         "       ",
+         "       ",
+     }},
+    {"rectangle", [](TCanvas& canvas) { canvas.Rectangle(1, 1, 6, 5); }, 0, 0,
+     {
+         "       ",
+         " ##### ",
+         " #ooo# ",
+         " #ooo# ",
+         " ##### ",
+         "       ",
+     }},
+    {"bullet_ellipse", [](TCanvas& canvas) { canvas.Ellipse(1, 1, 6, 6); }, 0, 0,
+     {
+         "       ",
+         "  ###  ",
+         " #ooo# ",
+         " #ooo# ",
+         " #ooo# ",
+         "  ###  ",
+         "       ",
+     }},
+};
 
-TEST_F(CanvasTest, EllipseOfABulletIsASmallRing) {
-    canvas.Ellipse(1, 1, 6, 6);
-    EXPECT_EQ(Picture(bitmap, 0, 0, 7, 7), (std::vector<std::string>{
-                                               "       ",
-                                               "  ###  ",
-                                               " #ooo# ",
-                                               " #ooo# ",
-                                               " #ooo# ",
-                                               "  ###  ",
-                                               "       ",
-                                           }));
-}
+INSTANTIATE_TEST_SUITE_P(Shapes, CanvasPicture, testing::ValuesIn(PictureCases),
+                         [](const testing::TestParamInfo<TPictureCase>& param) {
+                             return std::string(param.param.what);
+                         });
 
 TEST(CanvasEllipse, TouchesEachSideOfItsRectangleOnlyInside) {
     struct TCase {

@@ -4,6 +4,7 @@
 #include "game/controls.h"
 #include "game/game.h"
 #include "game/input.h"
+#include "game/rules_host.h"
 #include "replay/recorder.h"
 
 namespace {
@@ -63,7 +64,7 @@ bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t s
     TRecorder recorder(writer, seed, [&now] { return now; }, [&nextSeed] { return nextSeed += 0x9E3779B97F4A7C15u; });
     TBoxWindow window;
     TBusyControls controls;
-    SetRandomSource(&recorder);
+    const TRulesHostScope host({.random = &recorder});
     recorder.StandBefore(window);
     SetUpGame();
     for (std::int64_t tick = 0; tick < ticks; ++tick) {
@@ -72,7 +73,5 @@ bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t s
         PlayBusyTick(tick);
     }
     recorder.End();
-    SetWindowServices(nullptr);
-    SetRandomSource(nullptr);
     return !writer.Failed();
 }

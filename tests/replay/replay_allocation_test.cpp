@@ -6,6 +6,7 @@
 #include "allocation_count.h"
 #include "busy_recording.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "replay/replay.h"
 #include "replay_files.h"
 
@@ -19,7 +20,7 @@ TEST(ReplayAllocations, RecordingAddsNoAllocationToATick) {
     std::uint64_t now = 0;
     TRecorder recorder(writer, 9, [&now] { return now; });
     TQuietWindow window;
-    SetRandomSource(&recorder);
+    const TRulesHostScope host({.random = &recorder});
     recorder.StandBefore(window);
     SetUpGame();
     long allocations = 0;
@@ -30,8 +31,6 @@ TEST(ReplayAllocations, RecordingAddsNoAllocationToATick) {
         allocations += count.Count();
     }
     recorder.End();
-    SetWindowServices(nullptr);
-    SetRandomSource(nullptr);
     EXPECT_GT(window.reports, 0) << "no game ended, so no report and no new game was recorded";
     EXPECT_EQ(allocations, 0);
     EXPECT_FALSE(writer.Failed()) << writer.Problem();

@@ -25,15 +25,9 @@ protected:
     DamageTrackedFrames() {
         form->Timer1.SetEnabled(false);
         form->Timer2.SetEnabled(false);
-        SetWindowServices(&services);
-        SetRandomSource(&seeded);
         SetUpGame();
         whole.SetSize(FieldWidth, FieldHeight);
         whole.SetPixelRatio(form->PixelRatio());
-    }
-    ~DamageTrackedFrames() override {
-        SetWindowServices(form.get());
-        SetRandomSource(&random);
     }
 
     // The picture that drawing the whole scene from the present state gives.
@@ -70,6 +64,7 @@ protected:
 
     TQuietWindow services;  // the test itself drives ticks and frames
     TSeededRandom seeded{2026};
+    TRulesHostScope quietHost{{.services = &services, .random = &seeded}};
     TBitmap whole;
 };
 

@@ -21,6 +21,16 @@ protected:
         return frame;
     }
     TColor At(int x, int y) const { return FromPixel(frame.Image().pixel(x, y)); }
+    // Each point of the frame in its colour.
+    struct TProbe {
+        int x, y;
+        TColor color;
+    };
+    void ExpectPixels(std::initializer_list<TProbe> probes) const {
+        for (const TProbe& probe : probes) {
+            EXPECT_EQ(At(probe.x, probe.y), probe.color) << "at " << probe.x << ", " << probe.y;
+        }
+    }
     int CountIn(const TRect& area, TColor color) const {
         int count = 0;
         for (int y = area.Top; y < area.Bottom; ++y) {
@@ -43,18 +53,13 @@ protected:
 
 TEST_F(Drawing, PlayerAtTheStartIsABlackCircleWithItsBarrelStraightUp) {
     Draw();
-    // Centre (300, 266), radius 15: the outline spans x 285 to 314 and y 251 to 280.
-    EXPECT_EQ(At(285, 266), clBlack);
-    EXPECT_EQ(At(314, 266), clBlack);
-    EXPECT_EQ(At(300, 251), clBlack);
-    EXPECT_EQ(At(300, 280), clBlack);
-    EXPECT_EQ(At(284, 266), clWhite);
-    EXPECT_EQ(At(315, 266), clWhite);
-    EXPECT_EQ(At(292, 266), clWhite);
-    // The barrel runs from the centre to the muzzle at (300, 244), which is left out.
-    EXPECT_EQ(At(300, 266), clBlack);
-    EXPECT_EQ(At(300, 245), clBlack);
-    EXPECT_EQ(At(300, 244), clWhite);
+    ExpectPixels({
+        // Centre (300, 266), radius 15: the outline spans x 285 to 314 and y 251 to 280.
+        {285, 266, clBlack}, {314, 266, clBlack}, {300, 251, clBlack}, {300, 280, clBlack},
+        {284, 266, clWhite}, {315, 266, clWhite}, {292, 266, clWhite},
+        // The barrel runs from the centre to the muzzle at (300, 244), which is left out.
+        {300, 266, clBlack}, {300, 245, clBlack}, {300, 244, clWhite},
+    });
 }
 
 TEST_F(Drawing, PositionsRoundHalvesToEven) {
@@ -62,13 +67,11 @@ TEST_F(Drawing, PositionsRoundHalvesToEven) {
     player.y = 265.5;   // to 266
     AddBullet(400.5, 100.5);  // the dot's corner at (400, 100)
     Draw();
-    EXPECT_EQ(At(285, 266), clBlack);
-    EXPECT_EQ(At(315, 266), clWhite);
-    EXPECT_EQ(At(401, 100), clBlack);
-    EXPECT_EQ(At(402, 100), clBlack);
-    EXPECT_EQ(At(400, 102), clBlack);
-    EXPECT_EQ(At(399, 102), clWhite);
-    EXPECT_EQ(At(402, 102), clWhite);  // the ring's inside
+    ExpectPixels({
+        {285, 266, clBlack}, {315, 266, clWhite},
+        {401, 100, clBlack}, {402, 100, clBlack}, {400, 102, clBlack}, {399, 102, clWhite},
+        {402, 102, clWhite},  // the ring's inside
+    });
 }
 
 TEST_F(Drawing, OneAmmunitionBoxPerRoundLeft) {
@@ -87,13 +90,10 @@ TEST_F(Drawing, OneAmmunitionBoxPerRoundLeft) {
 
 TEST_F(Drawing, TwelfthBoxEndsAtX239) {
     Draw();
-    EXPECT_EQ(At(225, 20), clBlack);
-    EXPECT_EQ(At(226, 20), clYellow);
-    EXPECT_EQ(At(238, 20), clYellow);
-    EXPECT_EQ(At(239, 20), clBlack);
-    EXPECT_EQ(At(239, 39), clBlack);
-    EXPECT_EQ(At(240, 20), clWhite);
-    EXPECT_EQ(At(232, 40), clWhite);
+    ExpectPixels({
+        {225, 20, clBlack}, {226, 20, clYellow}, {238, 20, clYellow}, {239, 20, clBlack},
+        {239, 39, clBlack}, {240, 20, clWhite}, {232, 40, clWhite},
+    });
 }
 
 TEST_F(Drawing, ReloadBarGrowsWithTheReloadClock) {
@@ -106,10 +106,10 @@ TEST_F(Drawing, ReloadBarGrowsWithTheReloadClock) {
         reloading = true;
         reloadTimer = c.reloadTimer;
         Draw();
-        EXPECT_EQ(At(50, 180), clBlack);   // the frame
-        EXPECT_EQ(At(549, 239), clBlack);
-        EXPECT_EQ(At(550, 210), clWhite);
-        EXPECT_EQ(At(57, 210), clWhite);   // the inside
+        ExpectPixels({
+            {50, 180, clBlack}, {549, 239, clBlack}, {550, 210, clWhite},  // the frame
+            {57, 210, clWhite},                                            // the inside
+        });
         EXPECT_EQ(CountIn({60, 210, 545, 211}, clBlack), c.width);
         if (c.width > 0) {
             EXPECT_EQ(At(60 + c.width - 1, 229), clBlack);
@@ -147,15 +147,14 @@ TEST_F(Drawing, MonsterIsOutlinedInItsColourWithItsHeading) {
         monsterCount = 0;
         AddMonster(100.4, 300.0, c.radius, c.color, 0, -RoundToInt(1.5 * c.radius));
         Draw();
-        EXPECT_EQ(At(100 - c.radius, 300), c.color);
-        EXPECT_EQ(At(100 + c.radius - 1, 300), c.color);
-        EXPECT_EQ(At(100, 300 + c.radius - 1), c.color);
-        EXPECT_EQ(At(100 - c.radius - 1, 300), clWhite);
-        EXPECT_EQ(At(100 - c.radius + 2, 300), clWhite);  // white inside
         // The heading line sticks out of the circle by about half a radius, its end left out.
         const std::int32_t tip = 300 - RoundToInt(1.5 * c.radius);
-        EXPECT_EQ(At(100, tip + 1), c.color);
-        EXPECT_EQ(At(100, tip), clWhite);
+        ExpectPixels({
+            {100 - c.radius, 300, c.color}, {100 + c.radius - 1, 300, c.color},
+            {100, 300 + c.radius - 1, c.color}, {100 - c.radius - 1, 300, clWhite},
+            {100 - c.radius + 2, 300, clWhite},  // white inside
+            {100, tip + 1, c.color}, {100, tip, clWhite},
+        });
     }
 }
 
@@ -163,8 +162,7 @@ TEST_F(Drawing, BulletsAreBlackAfterAColouredMonster) {
     AddMonster(100, 100, 20, clBlue, 30, 0);
     AddBullet(400, 300);
     Draw();
-    EXPECT_EQ(At(401, 300), clBlack);
-    EXPECT_EQ(At(400, 301), clBlack);
+    ExpectPixels({{401, 300, clBlack}, {400, 301, clBlack}});
     EXPECT_EQ(CountIn({399, 299, 406, 306}, clBlue), 0);
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "busy_play.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "game_window.h"
 #include "shown_picture.h"
 #include "modal_box.h"
@@ -28,17 +30,35 @@ TEST_F(GameWindow, HasTheSettingsOfTheWindowTable) {
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
-TEST_F(GameWindow, RunsBothTimersAndServesTheSimulationTimer) {
-    EXPECT_EQ(form->Timer1.Interval(), 30);
-    EXPECT_EQ(form->Timer2.Interval(), 20);
+// The rules reach the window through its services: switched off, the ticks stop while the
+// frames go on; switched on, they come again, each as long as the window says.
+TEST_F(GameWindow, ServesTheRulesTheSwitchAndLengthOfTheirTicks) {
+    TWindowServices& services = WindowServices();
+    ASSERT_EQ(&services, form.get());
+    EXPECT_EQ(services.TickLength(), 20);
+    services.SetSimulationTimer(false);
+    const std::uint32_t stopped = levelTimer;  // grows by each tick for 15 s
+    QTest::qWait(150);
+    EXPECT_EQ(levelTimer, stopped);
     EXPECT_TRUE(form->Timer1.Enabled());
-    EXPECT_TRUE(form->Timer2.Enabled());
-    EXPECT_EQ(form->TickLength(), 20);
-    form->SetSimulationTimer(false);
-    EXPECT_FALSE(form->Timer2.Enabled());
-    EXPECT_TRUE(form->Timer1.Enabled());
-    form->SetSimulationTimer(true);
-    EXPECT_TRUE(form->Timer2.Enabled());
+    services.SetSimulationTimer(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return levelTimer > stopped; }, 5000));
+    EXPECT_EQ((levelTimer - stopped) % 20, 0u);
+}
+
+// Gone, a window gives the rules back to whoever served them before it, and so takes along
+// whatever stood before it (a recorder), which would call on a window that is no more.
+TEST_F(GameWindow, GoneItGivesTheRulesBackToWhoServedThemBefore) {
+    TQuietWindow before;
+    const TRulesHostScope host({.services = &before, .random = &random});
+    {
+        TQuietWindow standingBefore;
+        TForm1 another;
+        EXPECT_EQ(&WindowServices(), &another);
+        SetWindowServices(&standingBefore);
+    }
+    EXPECT_EQ(&WindowServices(), &before);
+    EXPECT_EQ(RulesHost().random, &random);
 }
 
 TEST_F(GameWindow, TimersDriveTheTickAndTheFrame) {
@@ -139,19 +159,48 @@ TEST_F(GameWindow, F1PausesAndShowsTheHelpBox) {
     EXPECT_FALSE(form->Timer2.Enabled());
 }
 
-TEST_F(GameWindow, AnotherWindowOfTheProgramPausesTheGameAndLetsGoOfHeldKeys) {
-    QWidget other;
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    QApplication::setActiveWindow(form.get());
-    QTest::simulateEvent(window, true, Qt::Key_W, Qt::NoModifier, QString(), false);
-    ASSERT_EQ(player.dirY, -1);
-    QApplication::setActiveWindow(&other);
-    EXPECT_TRUE(paused);
-    EXPECT_FALSE(form->Timer2.Enabled());
-    EXPECT_EQ(player.dirY, 0);  // W's release goes to the other window: the walk must stop
-    EXPECT_FALSE(heldW);
+// How the window comes and goes, told by Qt: another window of the program taking the focus,
+// the window hidden, another program taking the keyboard. Each pauses or not, and lets go of the
+// keys held (walking and reloading) or not, as the inputs the window makes of it say.
+struct TComingAndGoingCase {
+    const char* what;
+    void (*leave)(TForm1& form);
+    bool pauses;
+    bool releasesKeys;
+};
+
+class ComingAndGoing : public GameWindow, public testing::WithParamInterface<TComingAndGoingCase> {};
+
+TEST_P(ComingAndGoing, PausesAndLetsGoOfHeldKeysAsItsKindDoes) {
+    player.ammo = 5;
+    QTest::simulateEvent(window, true, Qt::Key_D, Qt::NoModifier, QString(), false);
+    QTest::simulateEvent(window, true, Qt::Key_Space, Qt::NoModifier, QString(), false);
+    ASSERT_EQ(player.dirX, 1);
+    ASSERT_TRUE(reloading);
+    GetParam().leave(*form);
+    EXPECT_EQ(paused, GetParam().pauses);
+    EXPECT_EQ(form->Timer2.Enabled(), !GetParam().pauses);
+    // A release that goes elsewhere must not leave the player walking.
+    EXPECT_EQ(heldD, !GetParam().releasesKeys);
+    EXPECT_EQ(player.dirX, GetParam().releasesKeys ? 0 : 1);
+    EXPECT_EQ(reloading, !GetParam().releasesKeys);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ComingAndGoing, testing::Values(
+    TComingAndGoingCase{"another_window_of_the_program",
+                        [](TForm1&) {
+                            QWidget other;
+                            other.show();
+                            QApplication::setActiveWindow(&other);
+                        },
+                        true, true},
+    // Hidden, the window loses the keyboard too.
+    TComingAndGoingCase{"hidden", [](TForm1& form) { form.hide(); }, true, true},
+    TComingAndGoingCase{"another_program_takes_the_keyboard",
+                        [](TForm1&) { QApplication::setActiveWindow(nullptr); }, false, true}),
+    [](const testing::TestParamInfo<TComingAndGoingCase>& param) {
+        return std::string(param.param.what);
+    });
 
 // Without a window manager no focus event may come when a box opens; the box lets go anyway.
 TEST_F(GameWindow, OpeningABoxLetsGoOfHeldKeysWithoutAnyFocusEvent) {

@@ -134,9 +134,8 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     const bool recording = GetParam();
     const QTemporaryDir scratch;
     TPlayAgain services(*form);
-    SetWindowServices(&services);
     TSeededRandom seeded(7);
-    SetRandomSource(&seeded);
+    const TRulesHostScope playHost({.services = &services, .random = &seeded});
     TRecordedPlay recorded;
     if (recording) {
         ASSERT_FALSE(recorded.Prepare(scratch.filePath(QStringLiteral("play.csr")).toStdString(), false, "test"));
@@ -198,12 +197,10 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     }
     const int framesCounted = frames - framesBefore;
     if (recording) recorded.End();
-    SetWindowServices(form.get());
     // Recorded: the ticks and the input are in the file (a tick and a mouse move or more each).
     if (recording) {
         EXPECT_GT(QFileInfo(scratch.filePath(QStringLiteral("play.csr"))).size(), 3 * (ticks - ticksBefore));
     }
-    SetRandomSource(&random);
 
     EXPECT_EQ(allocations - frameAllocations, 0);
     EXPECT_LE(frameAllocations, 2 * framesCounted * perFlush);

@@ -7,7 +7,6 @@
 #include "window/scene.h"
 
 GameWindow::GameWindow() {
-    SetRandomSource(&random);
     SetUpGame();
     CreateBuffer();
     form = std::make_unique<TForm1>();
@@ -23,5 +22,4 @@ GameWindow::~GameWindow() {
     form.reset();
     Form1 = nullptr;
     ReleaseBuffer();
-    SetRandomSource(nullptr);
 }

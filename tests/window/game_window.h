@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/random.h"
+#include "game/rules_host.h"
 #include "window/form1.h"
 
 // Draws 0 every time: spawn waves bring no monsters, so nothing ends a game by chance.
@@ -22,6 +23,7 @@ protected:
     ~GameWindow() override;
 
     TNoMonsters random;
+    TRulesHostScope randomHost{{.random = &random}};
     std::unique_ptr<TForm1> form;
     QWindow* window = nullptr;
 };

@@ -33,6 +33,7 @@ std::vector<TReplayItem> ItemsIn(const std::string& path) {
 TEST_F(GameWindow, ARecordingPausedEarlyHasItsItemsInTheFileWithinASecond) {
     const QTemporaryDir scratch;
     const std::string path = scratch.filePath(QStringLiteral("paused.csr")).toStdString();
+    const TRulesHostScope givenBack(RulesHost());  // what the recording replaces
     TRecordedPlay recorded;
     ASSERT_FALSE(recorded.Prepare(path, false, "test"));
     ASSERT_FALSE(recorded.Attach(*form));
@@ -43,7 +44,6 @@ TEST_F(GameWindow, ARecordingPausedEarlyHasItsItemsInTheFileWithinASecond) {
 
     const std::vector<TReplayItem> items = ItemsIn(path);
     recorded.End();
-    SetWindowServices(form.get());
     std::size_t ticks = 0;
     for (const TReplayItem& item : items) ticks += item.kind == TItemKind::Tick;
     EXPECT_GE(ticks, 5u);
