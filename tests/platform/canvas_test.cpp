@@ -55,6 +55,7 @@ struct TPictureCase {
     void (*draw)(TCanvas& canvas);
     int left, top;  // of the picture, 7 wide and as high as its rows
     std::vector<std::string> rows;
+    friend void PrintTo(const TPictureCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class CanvasPicture : public testing::TestWithParam<TPictureCase> {};

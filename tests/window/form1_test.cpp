@@ -167,6 +167,7 @@ struct TComingAndGoingCase {
     void (*leave)(TForm1& form);
     bool pauses;
     bool releasesKeys;
+    friend void PrintTo(const TComingAndGoingCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class ComingAndGoing : public GameWindow, public testing::WithParamInterface<TComingAndGoingCase> {};
