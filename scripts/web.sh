@@ -118,7 +118,7 @@ stage "installing the packages that are missing"
 install_packages
 use_debian_emscripten
 if [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-  stage "building Qt $qt_version for the web into $qt_prefix once with $jobs jobs (the whole first run takes about 6 minutes with 4)"
+  stage "building Qt $qt_version for the web into $qt_prefix once with $jobs jobs (the whole first run takes about 8½ minutes with 4)"
   build_qt
 fi
 stage "building the game in $build_dir"
