@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every script of scripts/ refuses what it does not take with its usage and status 2 before it
-# does anything, and web.sh and windows.sh with --if-cached and no Qt in the cache say so and end.
+# does anything (build.sh hands its own to CMake, which refuses what it does not know), and web.sh
+# and windows.sh with --if-cached and no Qt in the cache say so and end.
 # Usage: arguments_test.sh SOURCE_DIR
 # The scripts run with a PATH of only the few programs they need before that point, so that one
 # that goes on past a wrong argument stops at its first other command instead of building.
@@ -30,6 +31,7 @@ cases=(
   "2|usage:|test.sh --help"
   "2|usage:|play.sh --help"
   "2|usage:|bench.sh --help"
+  "2|usage:|sway-run"
   "0|Web suite skipped: no Qt for the web in $scratch/cache/qt6-web-6.4.2 yet|web.sh --if-cached"
   "0|Windows suite skipped: no Qt for Windows in $scratch/cache/qt6-windows-6.4.2 yet|windows.sh --if-cached"
 )
