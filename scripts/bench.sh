@@ -9,6 +9,7 @@
 #   BENCH_CPUS     the cores every program and its server are pinned to, for taskset (0-2)
 #   BENCH_WAYLAND  0 leaves Wayland out
 set -euo pipefail
+[ $# -eq 0 ] || { echo "usage: $0 (no arguments)" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh test
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCIRCLE_SHOOTER_REQUIRE_TESTS=ON >/dev/null

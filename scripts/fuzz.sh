@@ -7,9 +7,11 @@
 # A crash or a broken invariant fails the run and leaves the input in build-asan/fuzz-crashes/
 # (recorded games: build-asan/replay-fuzz-crashes/).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+usage() { echo "usage: $0 [seconds] [workers]" >&2; exit 2; }
 seconds=${1:-60}
 workers=${2:-1}
+[ $# -le 2 ] && [[ "$seconds" =~ ^[0-9]+$ ]] && [[ "$workers" =~ ^[1-9][0-9]*$ ]] || usage
+cd "$(dirname "$0")/.."
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 # libFuzzer's fork mode runs the workers and stops them all at the first finding.
 parallel=()

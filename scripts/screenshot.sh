@@ -2,6 +2,7 @@
 # Takes a picture of the running game in a private X server for the README: docs/screenshot.png.
 # Usage: scripts/screenshot.sh [game binary]; without one it builds the game in build/.
 set -euo pipefail
+[ $# -le 1 ] || { echo "usage: $0 [game binary]" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 
 game=${1:-}

@@ -3,6 +3,7 @@
 # portable build; the fuzzer for a bounded time and the same suite in the sanitizer build; and the
 # Windows suite under Wine and the browser suite where a Qt for each is cached already.
 set -euo pipefail
+[ $# -eq 0 ] || { echo "usage: $0 (no arguments)" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 # ctest names a skipped test without its reason: the reasons, from the tests' own output in the
 # build folder's log (GoogleTest's "Skipped" and the line after it, a script's "SKIP: …").

@@ -7,28 +7,27 @@
 #   scripts/web.sh --serve [PORT]  serves the site built last on 127.0.0.1 (port 8000 by default)
 #   scripts/web.sh --bench         everything, then the browser benchmark (docs/performance.md)
 set -euo pipefail
+usage() { echo "usage: $0 [--if-cached | --bench | --serve [PORT]]" >&2; exit 2; }
+mode=${1:-}
+case "$mode" in
+  '' | --if-cached | --bench) [ $# -le 1 ] || usage ;;
+  --serve) [ $# -le 2 ] && [[ "${2:-8000}" =~ ^[0-9]+$ ]] || usage ;;
+  *) usage ;;
+esac
 repo=$(cd "$(dirname "$0")/.." && pwd)
-source "$repo/scripts/debian-source.sh"
-source "$repo/scripts/install-missing.sh"
-qt_version=6.4.2
-cache=${CIRCLE_SHOOTER_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/circle-shooter}
-qt_prefix=$cache/qt6-web-$qt_version
+source "$repo/scripts/cached-qt.sh" web "the web" "Web suite"
 emsdk=$cache/emsdk-debian
 build_dir=$repo/build-web
-jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
 # The site built last, served on this machine alone.
-if [ "${1:-}" = --serve ]; then
+if [ "$mode" = --serve ]; then
   port=${2:-8000}
   [ -f "$build_dir/site/index.html" ] || { echo "No site in $build_dir/site yet: run scripts/web.sh first" >&2; exit 1; }
   echo "The game is at http://127.0.0.1:$port/ (Ctrl+C stops the server)"
   exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$build_dir/site" "$port"
 fi
 
-if [ "${1:-}" = --if-cached ] && [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-  echo "Web suite skipped: no Qt for the web in $qt_prefix yet (scripts/web.sh builds it once)"
-  exit 0
-fi
+[ "$mode" != --if-cached ] || exit_unless_qt_cached
 
 install_packages() {
   install_missing emscripten binaryen nodejs chromium chromium-driver python3-selenium \
@@ -64,11 +63,7 @@ use_debian_emscripten() {
 # slot, and without threads. Left out: the modules and widgets the game does not use, which keeps
 # the page's .wasm small; OpenGL stays, Qt's compositor on the web draws with it, and
 # so do XPM images, its title bars' icons. QGraphicsView stays too: Qt 6.4 does not build without it.
-build_qt() {
-  [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
-  local work=$cache/qt6-web-build
-  rm -rf "$work" && mkdir -p "$work"
-  fetch_debian_source qt6-base "$work"
+build_web_qt() {
   local unused=(concurrent dbus network printsupport sql testlib xml vulkan pdf printer movie
                 textodfwriter textmarkdownreader textmarkdownwriter sessionmanager whatsthis
                 undocommand undostack undogroup imageformat_bmp imageformat_ppm imageformat_xbm
@@ -76,22 +71,16 @@ build_qt() {
                 errormessage wizard mdiarea calendarwidget datetimeedit dial lcdnumber
                 fontcombobox keysequenceedit undoview columnview datawidgetmapper splashscreen
                 commandlinkbutton dockwidget toolbox syntaxhighlighter)
-  mkdir -p "$work/build"
-  (cd "$work/build" && ../source/configure -prefix "$qt_prefix" -release -optimize-size -static \
-     -xplatform wasm-emscripten -qt-host-path /usr -device-option QT_EMSCRIPTEN_ASYNCIFY=1 \
-     -no-feature-thread "${unused[@]/#/-no-feature-}" -nomake examples -nomake tests \
-     -no-pkg-config -no-icu -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
-     -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-  cmake --build "$work/build" --parallel "$jobs"
-  cmake --install "$work/build"
-  rm -rf "$work"
+  build_qt stage -optimize-size -static -xplatform wasm-emscripten \
+    -device-option QT_EMSCRIPTEN_ASYNCIFY=1 -no-feature-thread "${unused[@]/#/-no-feature-}" \
+    -no-pkg-config
 }
 
 # The game, its site and the site's zip, and the browser suite, in build-web/.
 build_game() {
   cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" -DBUILD_TESTING=ON \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" >/dev/null
   cmake --build "$build_dir" --parallel "$jobs"
 }
 
@@ -116,11 +105,9 @@ trap 'status=$?; if [ "$status" -ne 0 ] && [ -n "$stage_running" ]; then
 
 stage "installing the packages that are missing"
 install_packages
+find_host_cmake_dir
 use_debian_emscripten
-if [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-  stage "building Qt $qt_version for the web into $qt_prefix once with $jobs jobs (the whole first run takes about 8½ minutes with 4)"
-  build_qt
-fi
+build_web_qt
 stage "building the game in $build_dir"
 build_game
 # A few browsers at once: each draws in software, and the suite shares the machine.
@@ -129,7 +116,7 @@ ctest --test-dir "$build_dir" --output-on-failure -j 3
 stages_done
 echo "web.sh: $(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1)"
 echo "For the web: the site in $build_dir/site and its zip $(ls "$build_dir"/circle-shooter-*-web.zip)"
-if [ "${1:-}" = --bench ]; then
+if [ "$mode" = --bench ]; then
   stage "building the browser benchmark"
   cmake --build "$build_dir" --parallel "$jobs" --target web-cadence
   stages_done

@@ -4,22 +4,16 @@
 #   scripts/windows.sh               everything; Qt is built the first time only
 #   scripts/windows.sh --if-cached   the same, or one line saying why not when Qt is not cached yet
 set -euo pipefail
+usage() { echo "usage: $0 [--if-cached]" >&2; exit 2; }
+[ $# -eq 0 ] || { [ $# -eq 1 ] && [ "$1" = --if-cached ]; } || usage
 repo=$(cd "$(dirname "$0")/.." && pwd)
-qt_version=6.4.2
-cache=${CIRCLE_SHOOTER_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/circle-shooter}
-qt_prefix=$cache/qt6-windows-$qt_version
+source "$repo/scripts/cached-qt.sh" windows Windows "Windows suite"
 gtest_prefix=$cache/googletest-windows
 build_dir=$repo/build-windows
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
 wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
-jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
-source "$repo/scripts/debian-source.sh"
-source "$repo/scripts/install-missing.sh"
 
-if [ "${1:-}" = --if-cached ] && [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-  echo "Windows suite skipped: no Qt for Windows in $qt_prefix yet (scripts/windows.sh builds it once)"
-  exit 0
-fi
+[ $# -eq 0 ] || exit_unless_qt_cached
 
 install_packages() {
   install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
@@ -28,23 +22,11 @@ install_packages() {
     qt6-translations-l10n fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei python3-fonttools
 }
 
-build_qt() {
-  [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && return
-  echo "Building Qt $qt_version for Windows into $qt_prefix once with $jobs jobs (about 10 minutes with 8, 40 with 2)"
-  local work=$cache/qt6-windows-build
-  rm -rf "$work" && mkdir -p "$work"
-  fetch_debian_source qt6-base "$work"
-  mkdir -p "$work/build"
-  (cd "$work/build" && ../source/configure -prefix "$qt_prefix" -release -xplatform win32-g++ \
-     -qt-host-path /usr -nomake examples -nomake tests \
-     -no-opengl -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-vulkan \
-     -no-feature-tabletevent \
-     -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
-     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-  cmake --build "$work/build" --parallel "$jobs"
-  cmake --install "$work/build"
-  rm -rf "$work"
+# Qt for Windows with the MinGW-w64 toolchain, without OpenGL, D-Bus, SQL, the network, Vulkan
+# and tablets, which the game does not use.
+build_windows_qt() {
+  build_qt echo -xplatform win32-g++ -no-opengl -no-dbus -no-feature-sql -no-feature-network \
+    -no-feature-vulkan -no-feature-tabletevent -- -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 }
 
 # GoogleTest for the tests, from Debian's source of it.
@@ -63,7 +45,7 @@ build_game() {
   cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCIRCLE_SHOOTER_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix" -DCIRCLE_SHOOTER_REQUIRE_TESTS=ON \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
     >/dev/null
   cmake --build "$build_dir" --parallel "$jobs"
@@ -80,15 +62,16 @@ start_wine() {
   export WINEPREFIX=$build_dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   local gcc_dlls
   gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-  WINEPATH="$(windows_path "$gcc_dlls");$(windows_path /usr/x86_64-w64-mingw32/lib)"
-  export WINEPATH="$WINEPATH;$(windows_path "$qt_prefix/bin")"
+  WINEPATH="$(windows_path "$gcc_dlls");$(windows_path /usr/x86_64-w64-mingw32/lib);$(windows_path "$qt_prefix/bin")"
+  export WINEPATH
   # Qt's offscreen platform, which the suites run on, reads its fonts from one folder on Windows:
   # there, the look-alikes that the suites draw with on Linux.
   local fonts=$build_dir/test-fonts
   mkdir -p "$fonts"
   ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
     /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf "$fonts/"
-  export WINEQT_QPA_FONTDIR=$(windows_path "$fonts")
+  WINEQT_QPA_FONTDIR=$(windows_path "$fonts")
+  export WINEQT_QPA_FONTDIR
   local display_file=$build_dir/xvfb-display
   rm -f "$display_file"
   # -noreset: between two tests the server may have no client, and a server that resets then
@@ -100,7 +83,8 @@ start_wine() {
     kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
     sleep 0.1
   done
-  export DISPLAY=:$(<"$display_file")
+  DISPLAY=:$(<"$display_file")
+  export DISPLAY
   "$wineserver" -k 2>/dev/null || true  # one left by an earlier run knows another display
   rm -rf "$WINEPREFIX"                   # afresh, with nothing left by an earlier run
   mkdir -p "$WINEPREFIX"                 # the first program below fills it
@@ -110,7 +94,8 @@ start_wine() {
 }
 
 install_packages
-build_qt
+find_host_cmake_dir
+build_windows_qt
 build_googletest
 build_game
 # The zip and the installer first: the suite installs and uninstalls the game with it.

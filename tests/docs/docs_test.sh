@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the README and the pages in docs/ hold true of the repository: their links, the paths
-# they name, their command lines and the tests they name, and the README's length.
-# Usage: docs_test.sh links|paths|commands|names|length; the settings come from the environment (see
+# they name, their command lines and the tests they name, that the scripts leave the times to them,
+# and the README's length.
+# Usage: docs_test.sh links|paths|commands|names|times|length; the settings come from the environment (see
 # CMakeLists.txt beside this file).
 set -euo pipefail
 # Headings and their anchors are compared letter by letter, Cyrillic ones too.
@@ -212,6 +213,17 @@ check_names() {
   [ "$checked" -gt 0 ] || fail "the pages name no test at all"
 }
 
+# How long a script takes is the pages' to say, where it was measured: a script that says it too
+# (in its messages or its comments) would drift from them, as a first run's "about 10 minutes"
+# once did from the pages' 6. So no file of scripts/ gives a time in minutes or hours.
+check_times() {
+  local file said
+  for file in scripts/*; do
+    said=$(grep -nE '[0-9]+(\.[0-9]+)? *(minutes?|min|hours?|h)\b' "$file" || true)
+    [ -z "$said" ] || fail "$file gives a time, which the pages give instead: $said"
+  done
+}
+
 # The README is read first and whole, so it stays short.
 check_length() {
   local lines
@@ -232,8 +244,9 @@ case "${1:-}" in
   paths) check_paths ;;
   commands) check_commands ;;
   names) check_names ;;
+  times) check_times ;;
   length) check_length ;;
-  *) echo "usage: $0 links|paths|commands|names|length" >&2; exit 2 ;;
+  *) echo "usage: $0 links|paths|commands|names|times|length" >&2; exit 2 ;;
 esac
 if [ -n "$log_existed" ] && ! cmp -s -n "$(stat -c %s "$log_before")" "$log_before" "$suite_log"; then
   fail "the check rewrote the log of the suite in the build folder, $suite_log"
