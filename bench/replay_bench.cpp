@@ -58,7 +58,7 @@ void BusyTicks(benchmark::State& state, bool recorded) {
         return;
     }
     std::uint64_t now = 0;
-    TRecorder recorder(writer, 1, [&now] { return now; });
+    TRecorder recorder(writer, 1, [&now] { return now; }, [](const std::string&) {});
     TQuietWindow window;
     const TRulesHostScope host({.services = &window, .random = &recorder});
     if (recorded) recorder.StandBefore(window);

@@ -18,7 +18,7 @@ TEST(ReplayAllocations, RecordingAddsNoAllocationToATick) {
     ASSERT_FALSE(writer.Create(scratch.File("counted.csr"), false,
                                {.programVersion = "test", .seed = 9, .tickLength = 20, .checkInterval = CheckInterval}));
     std::uint64_t now = 0;
-    TRecorder recorder(writer, 9, [&now] { return now; });
+    TRecorder recorder(writer, 9, [&now] { return now; }, [](const std::string&) {});
     TQuietWindow window;
     const TRulesHostScope host({.random = &recorder});
     recorder.StandBefore(window);
