@@ -15,8 +15,8 @@
 
 namespace {
 
-// Every problem the program meets is said here, in one line on standard error; the status
-// is the caller's choice.
+// What went wrong with a file the program was given, in one line on standard error; the
+// status is the caller's choice.
 void Say(const std::string& file, const std::string& problem) {
     std::fprintf(stderr, "circle-shooter: %s: %s\n", file.c_str(), problem.c_str());
 }
