@@ -31,7 +31,7 @@ void BM_VerifyTenMinuteGame(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         TReplayReader reader(file);
-        reader.ReadHeader();
+        reader.ReadHeader();  // a file it cannot read does not play Complete, which is said below
         TReplayStage stage;
         TReplay replay(reader, stage);
         const TAllocationCount count;

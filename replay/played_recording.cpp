@@ -14,7 +14,7 @@ TPlayedRecording::~TPlayedRecording() {
 std::optional<std::string> TPlayedRecording::Open(const std::string& path, TReplayStage& stage) {
     if (auto problem = OpenToRead(path, file_)) return problem;
     reader_ = std::make_unique<TReplayReader>(file_);
-    if (!reader_->ReadHeader()) return reader_->Problem();
+    if (auto problem = reader_->ReadHeader()) return problem;
     replay_ = std::make_unique<TReplay>(*reader_, stage);
     return std::nullopt;
 }

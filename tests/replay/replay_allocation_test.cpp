@@ -43,7 +43,7 @@ TEST(ReplayAllocations, VerifyingTakesNoAllocationOnceTheFileIsOpen) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     TReplayReader reader(file);
-    ASSERT_TRUE(reader.ReadHeader());
+    ASSERT_EQ(reader.ReadHeader(), std::nullopt);
     TReplayStage stage;
     TReplay replay(reader, stage);
     const TAllocationCount count;

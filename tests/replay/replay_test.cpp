@@ -192,7 +192,7 @@ TEST_F(ReplayTest, AHeaderThatDoesNotFitIsRefusedAndNoFileMade) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     TReplayReader reader(file);
-    EXPECT_TRUE(reader.ReadHeader()) << reader.Problem();
+    EXPECT_EQ(reader.ReadHeader(), std::nullopt);
     std::fclose(file);
     EXPECT_EQ(reader.Header().programVersion, fits.programVersion);
     EXPECT_EQ(reader.Header().tickLength, MaxTickLength);

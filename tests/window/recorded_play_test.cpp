@@ -25,7 +25,7 @@ std::vector<TReplayItem> ItemsIn(const std::string& path) {
     if (file == nullptr) return items;
     TReplayReader reader(file);
     TReplayItem item;
-    if (reader.ReadHeader()) {
+    if (reader.ReadHeader() == std::nullopt) {
         while (reader.Next(item)) items.push_back(item);
     }
     std::fclose(file);
