@@ -31,7 +31,7 @@ void BM_VerifyTenMinuteGame(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         TReplayReader reader(file);
-        reader.ReadHeader();
+        reader.ReadHeader();  // a file it cannot read does not play Complete, which is said below
         TReplayStage stage;
         TReplay replay(reader, stage);
         const TAllocationCount count;
@@ -58,7 +58,7 @@ void BusyTicks(benchmark::State& state, bool recorded) {
         return;
     }
     std::uint64_t now = 0;
-    TRecorder recorder(writer, 1, [&now] { return now; });
+    TRecorder recorder(writer, 1, [&now] { return now; }, [](const std::string&) {});
     TQuietWindow window;
     const TRulesHostScope host({.services = &window, .random = &recorder});
     if (recorded) recorder.StandBefore(window);

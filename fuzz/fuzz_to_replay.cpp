@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::uint64_t now = 0;
-    TRecorder recorder(writer, 0, [&now] { return now; });
+    TRecorder recorder(writer, 0, [&now] { return now; }, [&argv](const std::string& problem) {
+        std::fprintf(stderr, "fuzz_to_replay: %s: %s\n", argv[2], problem.c_str());
+    });
     TBytes input(data.data(), data.size());
     TInputRandom random(input.Take(input.Bits(2)));
     recorder.RecordDrawsFrom(random);

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     watching = true;
     {
         TReplayReader reader(stream);
-        if (reader.ReadHeader()) {
+        if (reader.ReadHeader() == std::nullopt) {
             TReplayStage stage;
             TReplay replay(reader, stage);
             replay.Play();

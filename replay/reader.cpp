@@ -25,7 +25,12 @@ bool TReplayReader::Damaged(const std::string& what, std::uint64_t offset) {
     return Stop(TEnding::Damaged, what + AtByte(offset));
 }
 
-bool TReplayReader::ReadHeader() {
+std::optional<std::string> TReplayReader::ReadHeader() {
+    if (ReadStart()) return std::nullopt;
+    return problem_;
+}
+
+bool TReplayReader::ReadStart() {
     std::uint8_t preamble[ReplayPreambleSize];
     const std::size_t got = std::fread(preamble, 1, sizeof preamble, file_);
     offset_ = got;

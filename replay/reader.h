@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     // Reads from `file`, which stays the caller's.
     explicit TReplayReader(std::FILE* file);
 
-    // Reads the preamble and the header; false with Ending() Damaged or Early and a Problem().
-    bool ReadHeader();
+    // Reads the preamble and the header. Returns what is wrong (as Problem() does, Ending() then
+    // Damaged), or nothing.
+    std::optional<std::string> ReadHeader();
     const TReplayHeader& Header() const { return header_; }
 
     // The next item, or false at the end, whose kind Ending() and Problem() tell.
@@ -35,6 +37,7 @@ public:
     std::uint64_t ItemOffset() const { return itemOffset_; }
 
 private:
+    bool ReadStart();
     bool ReadBlock(TBlockKind expected);
     bool Stop(TEnding ending, const std::string& problem);
     bool Damaged(const std::string& what, std::uint64_t offset);

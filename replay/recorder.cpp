@@ -1,15 +1,14 @@
 // Records a game as it is played, writing a block at every check and at least once a second.
 #include "replay/recorder.h"
 
-#include <cstdio>
-
 #include "replay/codes.h"
 #include "replay/input_item.h"
 #include "replay/state_hash.h"
 
-TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
+TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock, TProblemSink said,
                      TSeedSource newSeed)
-    : writer_(writer), clock_(std::move(clock)), newSeed_(std::move(newSeed)), startSeed_(startSeed) {}
+    : writer_(writer), clock_(std::move(clock)), said_(std::move(said)), newSeed_(std::move(newSeed)),
+      startSeed_(startSeed) {}
 
 void TRecorder::StandBefore(TWindowServices& window) {
     window_ = &window;
@@ -32,8 +31,7 @@ void TRecorder::Write(TReplayItem& item) {
 void TRecorder::SayIfFailed() {
     if (!writer_.Failed() || warned_) return;
     warned_ = true;
-    std::fprintf(stderr, "circle-shooter: %s: the recording stops: %s%s\n", writer_.Path().c_str(),
-                 writer_.Problem().c_str(), ending_ ? "" : "; the game goes on");
+    said_("the recording stops: " + writer_.Problem() + (ending_ ? "" : "; the game goes on"));
 }
 
 void TRecorder::Event(TItemKind kind) {

@@ -10,6 +10,7 @@
 #include "game/random.h"
 #include "game/window_services.h"
 #include "platform/vocabulary.h"
+#include "replay/problem_sink.h"
 #include "replay/writer.h"
 
 // A block is closed at least this often, in milliseconds, so that little is lost to a crash.
@@ -26,8 +27,9 @@ public:
     using TSeedSource = std::function<std::uint64_t()>;
 
     // Writes into `writer`, already created with a header whose seed is `startSeed`, which
-    // seeds the random source at start-up; every new game takes a seed from `newSeed`.
-    TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock,
+    // seeds the random source at start-up; every new game takes a seed from `newSeed`. The first
+    // write that fails goes to `said`, once.
+    TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock clock, TProblemSink said,
               TSeedSource newSeed = GameSeed);
 
     // Puts the recorder between the rules and `window`, which serves them from now on, and on
@@ -42,7 +44,7 @@ public:
     void Flush();
     // The program ends normally: the last item, and the file is closed; no input is heard after.
     // Returns false where the file lacks some of the session, a write having failed (which is
-    // said once, on standard error, when it fails).
+    // said once, when it fails).
     bool End();
 
     // TInputRecorder: an event or the start of a tick as an item of its kind (its time is set
@@ -75,6 +77,7 @@ private:
     TWindowServices* window_ = nullptr;
     TRandomSource* draws_ = nullptr;
     TClock clock_;
+    TProblemSink said_;
     TSeedSource newSeed_;
     TSeededGenerator generator_;
     std::uint64_t startSeed_;

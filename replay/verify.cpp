@@ -1,11 +1,8 @@
 // The program's --verify: the replay on a stage that waits for nothing, and its verdict in one line.
 #include "replay/verify.h"
 
-#include <memory>
-
 #include "game/game.h"
-#include "replay/recording_file.h"
-#include "replay/replay.h"
+#include "replay/played_recording.h"
 
 namespace {
 
@@ -38,43 +35,23 @@ private:
     int games_ = 0;
 };
 
-struct TFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
-int VerifyRecording(const std::string& path, std::FILE* out, std::FILE* err) {
-    std::FILE* opened = nullptr;
-    if (auto problem = OpenToRead(path, opened)) {
-        std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), problem->c_str());
-        return 1;
-    }
-    const std::unique_ptr<std::FILE, TFileCloser> file(opened);
-    TReplayReader reader(file.get());
-    if (!reader.ReadHeader()) {
-        std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), reader.Problem().c_str());
-        return 1;
-    }
+std::optional<std::string> VerifyRecording(const std::string& path, std::FILE* out) {
     TVerifyStage stage(out);
-    TReplay replay(reader, stage);
-    const TReplayResult result = replay.Play();
-    const std::string summary = Count(replay.Ticks(), "tick") + ", " + Count(replay.Checks(), "check") +
+    TPlayedRecording recording;
+    if (auto problem = recording.Open(path, stage)) return problem;
+    const TReplayVerdict verdict = VerdictOf(recording.Play());
+    if (verdict.fails) return verdict.problem;
+    const std::string summary = Count(recording.Ticks(), "tick") + ", " + Count(recording.Checks(), "check") +
                                 " agreeing; at the end " + Count(kills, "kill") + " from " +
                                 Count(shots, "shot") + "; recorded by version " +
-                                reader.Header().programVersion;
-    switch (result.kind) {
-    case TReplayResult::TKind::Complete:
+                                recording.Header().programVersion;
+    // A file that stops early says where, before what it held.
+    if (verdict.problem) {
+        std::fprintf(out, "%s: %s; up to there %s\n", path.c_str(), verdict.problem->c_str(), summary.c_str());
+    } else {
         std::fprintf(out, "%s: %s\n", path.c_str(), summary.c_str());
-        return 0;
-    case TReplayResult::TKind::EndsEarly:
-        std::fprintf(out, "%s: ends early: %s; up to there %s\n", path.c_str(),
-                     result.problem.c_str(), summary.c_str());
-        return 0;
-    case TReplayResult::TKind::Differs:
-    case TReplayResult::TKind::Damaged:
-    case TReplayResult::TKind::Stopped: break;
     }
-    std::fprintf(err, "circle-shooter: %s: %s\n", path.c_str(), result.problem.c_str());
-    return 1;
+    return std::nullopt;
 }

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
-// Prints a line for each game that ended with a report and one for the whole file on `out`, or
-// one line saying what is wrong on `err`. Returns 0 when every check agrees, also for a file
-// that stops early (the line says where), and 1 otherwise.
-int VerifyRecording(const std::string& path, std::FILE* out, std::FILE* err);
+// Prints a line for each game that ended with a report and one for the whole file on `out`,
+// when every check agrees, also for a file that stops early (the line says where). Otherwise
+// returns what is wrong, in a few words, and prints no line for the file.
+std::optional<std::string> VerifyRecording(const std::string& path, std::FILE* out);

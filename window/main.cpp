@@ -15,8 +15,15 @@
 
 namespace {
 
-int SayProblem(const std::string& file, const std::string& problem) {
+// What went wrong with a file the program was given, in one line on standard error; the
+// status is the caller's choice.
+void Say(const std::string& file, const std::string& problem) {
     std::fprintf(stderr, "circle-shooter: %s: %s\n", file.c_str(), problem.c_str());
+}
+
+// A problem that keeps the program from going on: said, and the program's status.
+int SayProblem(const std::string& file, const std::string& problem) {
+    Say(file, problem);
     return 1;
 }
 
@@ -47,9 +54,14 @@ int main(int argc, char** argv) {
     TProgramOptions options;
     if (const std::optional<int> status = HandleCommandLine(argc, argv, options)) return *status;
     using TMode = TProgramOptions::TMode;
-    if (options.mode == TMode::Verify) return VerifyRecording(options.file, stdout, stderr);
-    TRecordedPlay recorded;
-    TReplayedPlay replayed;
+    if (options.mode == TMode::Verify) {
+        if (auto problem = VerifyRecording(options.file, stdout)) return SayProblem(options.file, *problem);
+        return 0;
+    }
+    // What goes wrong with a file during play is said while the game goes on.
+    const auto sayOfFile = [&options](const std::string& problem) { Say(options.file, problem); };
+    TRecordedPlay recorded(sayOfFile);
+    TReplayedPlay replayed(sayOfFile);
     TFrameLog frameLog;
     // What keeps a file from being written or read is said before the game starts, as far as it
     // can be told; a file is made or replaced only once the game starts.

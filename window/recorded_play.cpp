@@ -6,13 +6,16 @@
 #include "replay/recording_file.h"
 #include "window/form1.h"
 
-TRecordedPlay::TRecordedPlay()
+TRecordedPlay::TRecordedPlay(TProblemSink said)
     : start_(std::chrono::steady_clock::now()),
-      recorder_(writer_, GameSeed(), [this] {
-          return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                std::chrono::steady_clock::now() - start_)
-                                                .count());
-      }) {}
+      recorder_(
+          writer_, GameSeed(),
+          [this] {
+              return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::steady_clock::now() - start_)
+                                                    .count());
+          },
+          std::move(said)) {}
 
 std::optional<std::string> TRecordedPlay::Prepare(const std::string& path, bool overwrite,
                                                   const std::string& programVersion) {

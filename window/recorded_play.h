@@ -15,7 +15,8 @@
 
 class TRecordedPlay {
 public:
-    TRecordedPlay();
+    // A write that fails during play goes to `said`, once, and the game goes on.
+    explicit TRecordedPlay(TProblemSink said);
 
     // Before the game is set up: says what would keep the file from being made, touching
     // nothing (see CheckToWrite), and makes the recorder the rules' random source. Returns what

@@ -10,23 +10,11 @@
 #include "game/controls.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "replay/recording_file.h"
 #include "window/translated_texts.h"
 
-TReplayedPlay::TReplayedPlay() = default;
+TReplayedPlay::TReplayedPlay(TProblemSink said) : said_(std::move(said)) {}
 
-TReplayedPlay::~TReplayedPlay() {
-    if (file_ != nullptr) std::fclose(file_);
-}
-
-std::optional<std::string> TReplayedPlay::Open(const std::string& path) {
-    path_ = path;
-    if (auto problem = OpenToRead(path, file_)) return problem;
-    reader_ = std::make_unique<TReplayReader>(file_);
-    if (!reader_->ReadHeader()) return reader_->Problem();
-    replay_ = std::make_unique<TReplay>(*reader_, *this);
-    return std::nullopt;
-}
+std::optional<std::string> TReplayedPlay::Open(const std::string& path) { return recording_.Open(path, *this); }
 
 void TReplayedPlay::Attach(TForm1& form) {
     form_ = &form;
@@ -42,23 +30,9 @@ void TReplayedPlay::Attach(TForm1& form) {
 
 void TReplayedPlay::Play() {
     start_ = TClock::now();
-    const TReplayResult result = replay_->Play();
-    // As with --verify, a file that stops early has played all it holds; one that parts from the
-    // rules or is damaged ends the program with status 1.
-    int status = 0;
-    switch (result.kind) {
-    case TReplayResult::TKind::Complete:
-    case TReplayResult::TKind::Stopped: break;
-    case TReplayResult::TKind::EndsEarly:
-        std::fprintf(stderr, "circle-shooter: %s: ends early: %s\n", path_.c_str(), result.problem.c_str());
-        break;
-    case TReplayResult::TKind::Differs:
-    case TReplayResult::TKind::Damaged:
-        std::fprintf(stderr, "circle-shooter: %s: %s\n", path_.c_str(), result.problem.c_str());
-        status = 1;
-        break;
-    }
-    if (!closing_) TApplication::Terminate(status);
+    const TReplayVerdict verdict = VerdictOf(recording_.Play());
+    if (verdict.problem) said_(*verdict.problem);
+    if (!closing_) TApplication::Terminate(verdict.fails ? 1 : 0);
 }
 
 // Waits in a nested event loop, woken by a timer at the item's time or by the pause keys; the

@@ -5,28 +5,27 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "replay/reader.h"
+#include "replay/played_recording.h"
+#include "replay/problem_sink.h"
 #include "replay/replay.h"
 #include "window/form1.h"
 
 class TReplayedPlay final : public TReplayStage, public TPlaybackControls {
 public:
-    TReplayedPlay();
-    ~TReplayedPlay() override;
+    // What the end of the file says of it, should it stop early or differ, goes to `said`.
+    explicit TReplayedPlay(TProblemSink said);
 
     // Opens the file and reads its header; returns what is wrong, or nothing.
     std::optional<std::string> Open(const std::string& path);
     // Once the window exists: takes its input and its simulation timer, and starts the replay
-    // as soon as the event loop runs. At the end of the file the program ends; a file that
-    // stops early or differs is said on standard error first.
+    // as soon as the event loop runs. At the end of the file the program ends, with status 1
+    // where the file differs or is damaged; a file that stops early or differs is said first.
     void Attach(TForm1& form);
     // Items played so far.
-    std::uint64_t Items() const { return replay_ ? replay_->Items() : 0; }
+    std::uint64_t Items() const { return recording_.Items(); }
 
     // TReplayStage
     bool WaitUntil(std::uint64_t time) override;
@@ -45,10 +44,8 @@ private:
     void TogglePause();
     void Wake();
 
-    std::string path_;
-    std::FILE* file_ = nullptr;
-    std::unique_ptr<TReplayReader> reader_;
-    std::unique_ptr<TReplay> replay_;
+    TProblemSink said_;
+    TPlayedRecording recording_;
     TForm1* form_ = nullptr;
     TClock::time_point start_;
     TClock::time_point pausedAt_;

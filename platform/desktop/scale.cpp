@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -29,13 +28,6 @@ std::string Range(double times) {
 std::string SettingFault(const char* variable, const QByteArray& value, const std::string& rule) {
     return std::string(variable) + "=" + value.toStdString() + " asks for a pixel ratio the game cannot hold: " +
            rule;
-}
-
-void EndWith(std::string_view name, const std::string& fault) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(), fault.c_str());
-    std::fflush(stderr);
-    // Qt may have started: its global objects are left as they are, as an abort would.
-    std::_Exit(1);
 }
 
 }  // namespace
@@ -73,12 +65,4 @@ std::optional<std::string> ScreenScaleFault() {
         return fault;
     }
     return std::nullopt;
-}
-
-void RequireHeldScaleSettings(std::string_view name) {
-    if (const std::optional<std::string> fault = ScaleSettingFault()) EndWith(name, *fault);
-}
-
-void RequireHeldScreenScale(std::string_view name) {
-    if (const std::optional<std::string> fault = ScreenScaleFault()) EndWith(name, *fault);
 }

@@ -21,8 +21,3 @@ std::optional<std::string> ScaleSettingFault();
 // Once Qt has started: why a screen's ratio, which those settings and the display's own dots
 // per inch or scale make together, is outside that range. Nothing when every screen's is in it.
 std::optional<std::string> ScreenScaleFault();
-
-// Where there is a fault of either kind, says so in one line on standard error and ends the
-// program with status 1. `name` is the program's name.
-void RequireHeldScaleSettings(std::string_view name);
-void RequireHeldScreenScale(std::string_view name);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/desktop/qt_platform.h"
 #include "platform/wayland/reach.h"
@@ -112,16 +111,10 @@ std::optional<std::string> DisplayFault(int argc, char** argv) {
 
 void LeaveTriedDisplays() { LeaveXDisplay(); }
 
-void RequireDisplay(int argc, char** argv, std::string_view name) {
-    std::string fault;
+std::optional<std::string> NoDisplay(int argc, char** argv) {
     if (!DisplayNamed(argc, argv)) {
-        fault = "no display found; start the game in a desktop session, or set DISPLAY to an X server "
-                "(for example DISPLAY=:0)";
-    } else if (const std::optional<std::string> unreachable = DisplayFault(argc, argv)) {
-        fault = *unreachable;
-    } else {
-        return;
+        return "no display found; start the game in a desktop session, or set DISPLAY to an X server "
+               "(for example DISPLAY=:0)";
     }
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(), fault.c_str());
-    std::exit(1);
+    return DisplayFault(argc, argv);
 }

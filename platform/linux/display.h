@@ -31,6 +31,6 @@ std::optional<std::string> DisplayFault(int argc, char** argv);
 // Once Qt has connected to its display: leaves the displays DisplayFault connected to.
 void LeaveTriedDisplays();
 
-// Without a display, or with none that can be reached, says so in one line on standard error and
-// ends the program with status 1. `name` is the program's name.
-void RequireDisplay(int argc, char** argv, std::string_view name);
+// Why no window can open: no display is named (see DisplayNamed), or none can be reached (see
+// DisplayFault). Nothing when one can.
+std::optional<std::string> NoDisplay(int argc, char** argv);

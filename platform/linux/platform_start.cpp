@@ -32,31 +32,39 @@ std::vector<THeldMessage> heldMessages;
 std::string failureLine;
 std::string programName;
 
-// Qt ends with a fatal message while the application is made only when no platform starts.
+// The program ends here, in one line and with status 1, for what keeps Qt's platform from
+// starting: this runs while the application is made, inside its constructor, where nothing can
+// be given back, and Qt would abort. Qt may have started: its global objects are left as they
+// are, as an abort would, which also spares Wayland's teardown.
+[[noreturn]] void EndStart(const std::string& fault) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), fault.c_str());
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+// Qt ends with a fatal message while the application is made only when no platform starts; a
+// fatal message's handler may not return.
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fputs(failureLine.c_str(), stderr);
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg) EndStart(failureLine);
     heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
 
 TPlatformStart::TPlatformStart(int argc, char** argv, std::string_view name) {
-    RequireDisplay(argc, argv, name);
-    RequireHeldScaleSettings(name);
     programName = name;
+    if (const std::optional<std::string> fault = NoDisplay(argc, argv)) EndStart(*fault);
+    if (const std::optional<std::string> fault = ScaleSettingFault()) EndStart(*fault);
     const TQtPlatforms platforms = QtPlatforms(argc, argv);
-    failureLine = std::string(name) + ": cannot start the Qt platform \"" + platforms.list + "\" " +
+    failureLine = "cannot start the Qt platform \"" + platforms.list + "\" " +
                   (platforms.namedBy.empty() ? "(Qt's choice)" : "named by " + platforms.namedBy) +
-                  ": Qt has no such platform plugin, or it failed to start\n";
+                  ": Qt has no such platform plugin, or it failed to start";
     handlerBefore = qInstallMessageHandler(HoldBack);
     PrepareQtPlatform();
 }
 
 void TPlatformStart::Started() {
-    RequireHeldScreenScale(programName);
+    if (const std::optional<std::string> fault = ScreenScaleFault()) EndStart(*fault);
     LeaveTriedDisplays();
     qInstallMessageHandler(handlerBefore);
     for (const THeldMessage& message : heldMessages) {

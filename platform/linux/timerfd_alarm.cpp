@@ -11,13 +11,25 @@
 
 namespace {
 
+// Without a timer the game cannot run at all, and a timer is made where nothing can be given
+// back (a timer's construction, often inside the rules' call): the program ends here, with the
+// system's word and a core, as on any broken ground.
 int CreateTimerDescriptor() {
     const int descriptor = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (descriptor < 0) {
         std::perror("timerfd_create");
-        std::abort();  // without a timer the game cannot run at all
+        std::abort();
     }
     return descriptor;
+}
+
+// Setting the time fails only for a descriptor or a time this file got wrong (no cancel flag is
+// given, and every time is in range); an alarm that silently stopped would freeze the game, so a
+// failure ends the program as the timer's creation does.
+void SetTime(int descriptor, int flags, const itimerspec& expiry) {
+    if (timerfd_settime(descriptor, flags, &expiry, nullptr) == 0) return;
+    std::perror("timerfd_settime");
+    std::abort();
 }
 
 // steady_clock is CLOCK_MONOTONIC on Linux, so its time points are the timerfd's absolute times.
@@ -43,18 +55,18 @@ public:
     }
     ~TTimerfdAlarm() override {
         notifier_.setEnabled(false);
-        close(descriptor_);
+        close(descriptor_);  // nothing was written through it, so its close has nothing to lose
     }
     TTimerfdAlarm(const TTimerfdAlarm&) = delete;
     TTimerfdAlarm& operator=(const TTimerfdAlarm&) = delete;
 
     void Arm(TTimerClock::time_point deadline) override {
         const itimerspec expiry = AbsoluteExpiry(deadline);
-        timerfd_settime(descriptor_, TFD_TIMER_ABSTIME, &expiry, nullptr);
+        SetTime(descriptor_, TFD_TIMER_ABSTIME, expiry);
     }
     void Disarm() override {
         const itimerspec never{};
-        timerfd_settime(descriptor_, 0, &never, nullptr);
+        SetTime(descriptor_, 0, never);
     }
 
 private:

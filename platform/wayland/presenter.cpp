@@ -58,6 +58,10 @@ void Withdrawn(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/
 
 const wl_registry_listener registryListener{Announced, Withdrawn};
 
+// Sends the requests that wait. Its result asks nothing of the presenter: a full socket sends the
+// rest at Qt's next flush, and a lost connection is Qt's to tell, which ends the program.
+void Send(wl_display* display) { wl_display_flush(display); }
+
 // The compositor's globals for our own surface, asked for on a queue of our own, so that the
 // wait for them dispatches nothing of Qt's. Their events, and those of everything made from
 // them, then go to the connection's main queue, which Qt dispatches on the main thread.
@@ -69,6 +73,7 @@ TGlobals BindGlobals(wl_display* display) {
     wl_registry* registry = wl_display_get_registry(wrapped);
     wl_proxy_wrapper_destroy(wrapped);
     wl_registry_add_listener(registry, &registryListener, &globals);
+    // A round trip that fails leaves globals unbound, which the caller refuses.
     wl_display_roundtrip_queue(display, queue);
     wl_registry_destroy(registry);
     for (void* global : {static_cast<void*>(globals.compositor), static_cast<void*>(globals.subcompositor),
@@ -151,7 +156,7 @@ bool TWaylandPresenter::SetUp(wl_surface* parent, int scale) {
     wl_surface_set_opaque_region(surface_, opaque);
     wl_region_destroy(opaque);
     Place();
-    wl_display_flush(display_);
+    Send(display_);
     window_.installEventFilter(this);
     return true;
 }
@@ -167,8 +172,8 @@ TWaylandPresenter::~TWaylandPresenter() {
     if (shm_ != nullptr) wl_shm_destroy(shm_);
     if (subcompositor_ != nullptr) wl_subcompositor_destroy(subcompositor_);
     if (compositor_ != nullptr) wl_compositor_destroy(compositor_);
-    wl_display_flush(display_);
-    if (memory_ != nullptr) munmap(memory_, memoryBytes_);
+    Send(display_);
+    if (memory_ != nullptr) munmap(memory_, memoryBytes_);  // fails only for memory not ours
 }
 
 void TWaylandPresenter::Place() {
@@ -236,7 +241,7 @@ void TWaylandPresenter::Commit() {
         wl_callback_add_listener(frameCallback_, &frameListener, this);
     }
     wl_surface_commit(surface_);
-    wl_display_flush(display_);
+    Send(display_);
     ++commits_;
     ready_->busy = true;
     ready_ = nullptr;

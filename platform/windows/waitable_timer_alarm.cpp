@@ -16,17 +16,28 @@ namespace {
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
 
+[[noreturn]] void EndWithSystemError(const char* call) {
+    std::fprintf(stderr, "%s failed: error %lu\n", call, GetLastError());
+    std::abort();
+}
+
 // A high-resolution timer expires within a fraction of a millisecond of its time; Windows before
 // 10 (version 1803) refuses the flag, and there the timer has the system's tick.
 HANDLE CreateTimer() {
     HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
                                           TIMER_ALL_ACCESS);
     if (timer == nullptr) timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    if (timer == nullptr) {
-        std::fprintf(stderr, "CreateWaitableTimerExW failed: error %lu\n", GetLastError());
-        std::abort();  // without a timer the game cannot run at all
-    }
+    // Without a timer the game cannot run at all, and a timer is made where nothing can be given
+    // back (a timer's construction, often inside the rules' call): the program ends here.
+    if (timer == nullptr) EndWithSystemError("CreateWaitableTimerExW");
     return timer;
+}
+
+// Setting or cancelling the timer fails only for a handle this file got wrong; an alarm that
+// silently stopped would freeze the game, so a failure ends the program as the timer's creation
+// does.
+void Require(BOOL done, const char* call) {
+    if (!done) EndWithSystemError(call);
 }
 
 // The timer is an auto-reset one: a wait that sees it expired resets it, so each expiry wakes
@@ -59,11 +70,11 @@ public:
         }
         LARGE_INTEGER due;
         due.QuadPart = -((wait.count() + 99) / 100);
-        SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE);
+        Require(SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE), "SetWaitableTimer");
     }
     void Disarm() override {
         armed_ = false;
-        CancelWaitableTimer(timer_);
+        Require(CancelWaitableTimer(timer_), "CancelWaitableTimer");
     }
 
 private:

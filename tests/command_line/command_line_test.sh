@@ -17,6 +17,9 @@ printf '\377' | dd of="$damaged" bs=1 seek=120 conv=notrunc status=none
 # of the replay fuzzer, which is the file after a first byte.
 far=$scratch/far.csr
 tail -c +2 "$(dirname "$0")/../../fuzz/replay_corpus/time-beyond-292-years" >"$far"
+# The recording cut inside its first block of items: it stops early, at its start.
+early=$scratch/early.csr
+head -c 300 "$recorded" >"$early"
 # A FIFO that nothing writes into or reads from: opened as usual, it would wait for ever.
 fifo=$scratch/fifo.csr
 mkfifo "$fifo"
@@ -80,6 +83,10 @@ if [ ${#runner[@]} -eq 0 ]; then
   # Qt may say of the machine's settings).
   "--replay $damaged|QT_QPA_PLATFORM=offscreen          |1|^\$|circle-shooter: $damaged: a block's CRC does not match at byte 40, at tick 0\$"
   "--replay $far|QT_QPA_PLATFORM=offscreen              |1|^\$|circle-shooter: $far: a malformed item at byte 49, at tick 0\$"
+  # A file that stops early has played all it holds: in the window as by --verify, that is said
+  # and the status is 0.
+  "--verify $early|                                     |0|^$early: ends early: the file stops inside a block at byte 40, at tick 0; up to there 0 ticks, 0 checks agreeing; .*\$|^\$"
+  "--replay $early|QT_QPA_PLATFORM=offscreen            |0|^\$|circle-shooter: $early: ends early: the file stops inside a block at byte 40, at tick 0\$"
   )
 fi
 

@@ -51,7 +51,7 @@ void Interrupt(std::int64_t tick, TBusyControls& controls) {
 }  // namespace
 
 bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed,
-                    std::uint32_t checkInterval) {
+                    std::uint32_t checkInterval, TProblemSink said) {
     TReplayWriter writer;
     const TReplayHeader header{.programVersion = CIRCLE_SHOOTER_VERSION,
                                .seed = seed,
@@ -61,7 +61,8 @@ bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t s
     std::uint64_t now = 0;
     // The new games' seeds follow from the first, so that a recording comes out the same every time.
     std::uint64_t nextSeed = seed;
-    TRecorder recorder(writer, seed, [&now] { return now; }, [&nextSeed] { return nextSeed += 0x9E3779B97F4A7C15u; });
+    TRecorder recorder(writer, seed, [&now] { return now; }, std::move(said),
+                       [&nextSeed] { return nextSeed += 0x9E3779B97F4A7C15u; });
     TBoxWindow window;
     TBusyControls controls;
     const TRulesHostScope host({.random = &recorder});

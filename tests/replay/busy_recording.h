@@ -12,6 +12,6 @@
 // keyboard and pauses, each followed by P; every report is answered Yes, the window being
 // deactivated while it shows and the mouse moving over the game as it closes, as with a real
 // box; the state is checked every `checkInterval` ticks. Returns false if the file cannot be
-// written.
+// written; a write that fails during play goes to `said`.
 bool RecordBusyGame(const std::string& path, std::int64_t ticks, std::uint64_t seed,
-                    std::uint32_t checkInterval = CheckInterval);
+                    std::uint32_t checkInterval = CheckInterval, TProblemSink said = [](const std::string&) {});

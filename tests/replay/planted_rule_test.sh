@@ -17,7 +17,11 @@ cat >"$scratch/verify_main.cpp" <<'CPP'
 // --verify alone, on the scratch copy of the rules.
 #include <cstdio>
 #include "replay/verify.h"
-int main(int, char** argv) { return VerifyRecording(argv[1], stdout, stderr); }
+int main(int, char** argv) {
+    const auto problem = VerifyRecording(argv[1], stdout);
+    if (problem) std::fprintf(stderr, "%s: %s\n", argv[1], problem->c_str());
+    return problem ? 1 : 0;
+}
 CPP
 "$compiler" -std=c++20 -O1 -ffp-contract=off -I"$scratch" "$scratch"/game/*.cpp "$scratch"/replay/*.cpp "$scratch"/replay/posix/*.cpp \
   "$scratch/verify_main.cpp" -o "$scratch/verify"

@@ -18,7 +18,7 @@ TEST(ReplayAllocations, RecordingAddsNoAllocationToATick) {
     ASSERT_FALSE(writer.Create(scratch.File("counted.csr"), false,
                                {.programVersion = "test", .seed = 9, .tickLength = 20, .checkInterval = CheckInterval}));
     std::uint64_t now = 0;
-    TRecorder recorder(writer, 9, [&now] { return now; });
+    TRecorder recorder(writer, 9, [&now] { return now; }, [](const std::string&) {});
     TQuietWindow window;
     const TRulesHostScope host({.random = &recorder});
     recorder.StandBefore(window);
@@ -43,7 +43,7 @@ TEST(ReplayAllocations, VerifyingTakesNoAllocationOnceTheFileIsOpen) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     TReplayReader reader(file);
-    ASSERT_TRUE(reader.ReadHeader());
+    ASSERT_EQ(reader.ReadHeader(), std::nullopt);
     TReplayStage stage;
     TReplay replay(reader, stage);
     const TAllocationCount count;

@@ -58,9 +58,10 @@ TPlayedBack PlayBack(const std::string& path, const std::function<void(std::int6
         return played;
     }
     TReplayReader reader(file);
-    played.headerRead = reader.ReadHeader();
-    if (!played.headerRead) {
-        played.result = {TReplayResult::TKind::Damaged, reader.Problem()};
+    const std::optional<std::string> problem = reader.ReadHeader();
+    played.headerRead = !problem;
+    if (problem) {
+        played.result = {TReplayResult::TKind::Damaged, *problem};
     } else {
         TCollectingStage stage(played, afterTick);
         TReplay replay(reader, stage);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "busy_recording.h"
 #include "fakes.h"
@@ -191,7 +192,7 @@ TEST_F(ReplayTest, AHeaderThatDoesNotFitIsRefusedAndNoFileMade) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     TReplayReader reader(file);
-    EXPECT_TRUE(reader.ReadHeader()) << reader.Problem();
+    EXPECT_EQ(reader.ReadHeader(), std::nullopt);
     std::fclose(file);
     EXPECT_EQ(reader.Header().programVersion, fits.programVersion);
     EXPECT_EQ(reader.Header().tickLength, MaxTickLength);
@@ -270,16 +271,15 @@ const TReplayHeader SomeHeader{.programVersion = "test", .seed = 1, .tickLength 
 // end, and the file verifies up to its last whole block.
 TEST_F(ReplayTest, AWriteThatFailsDuringPlayIsSaidOnceAndPlayGoesOn) {
     const std::string path = scratch.File("full.csr");
-    testing::internal::CaptureStderr();
+    std::vector<std::string> said;
     bool written = false;
     {
         const TFileSizeLimit limit(3000);
-        written = RecordBusyGame(path, 2000, 13);
+        written = RecordBusyGame(path, 2000, 13, CheckInterval, [&said](const std::string& problem) { said.push_back(problem); });
     }
-    const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(said, "circle-shooter: " + path + ": the recording stops: File too large; the game goes on\n");
+    EXPECT_EQ(said, std::vector<std::string>{"the recording stops: File too large; the game goes on"});
     const TPlayedBack played = PlayBack(path);
     EXPECT_EQ(played.result.kind, TKind::EndsEarly) << played.result.problem;
     EXPECT_GT(played.ticks, 50);
@@ -294,12 +294,12 @@ TEST_F(ReplayTest, AFailedFlushOrLastWriteIsSaidOnceAndTheEndTellsOfIt) {
         const char* what;
         bool full;
         bool flushFirst;
-        std::string saidByFlush, saidByEnd;  // after the file's name
+        std::string saidByFlush, saidByEnd;  // nothing, or the one problem said
     };
-    const std::string stops = ": the recording stops: File too large";
+    const std::string stops = "the recording stops: File too large";
     const TCase cases[] = {
-        {"the flush fails", true, true, stops + "; the game goes on\n", ""},
-        {"the last write fails", true, false, "", stops + "\n"},
+        {"the flush fails", true, true, stops + "; the game goes on", ""},
+        {"the last write fails", true, false, "", stops},
         {"nothing fails", false, true, "", ""},
     };
     for (const TCase& c : cases) {
@@ -310,7 +310,8 @@ TEST_F(ReplayTest, AFailedFlushOrLastWriteIsSaidOnceAndTheEndTellsOfIt) {
         TReplayHeader header = SomeHeader;
         header.checkInterval = MaxCheckInterval;
         ASSERT_EQ(writer.Create(path, false, header), std::nullopt);
-        TRecorder recorder(writer, 1, [] { return std::uint64_t{0}; });
+        std::vector<std::string> said;
+        TRecorder recorder(writer, 1, [] { return std::uint64_t{0}; }, [&said](const std::string& problem) { said.push_back(problem); });
         // A block written (the file is then longer than the lines said, whose capture the limit
         // holds too), and a few items waiting.
         for (int tick = 0; tick < 80; ++tick) {
@@ -321,17 +322,16 @@ TEST_F(ReplayTest, AFailedFlushOrLastWriteIsSaidOnceAndTheEndTellsOfIt) {
         for (int tick = 0; tick < 20; ++tick) recorder.Record({.kind = TInputKind::Tick});
         std::optional<TFileSizeLimit> limit;
         if (c.full) limit.emplace(ReadBytes(path).size());  // no byte more
-        testing::internal::CaptureStderr();
         if (c.flushFirst) recorder.Flush();
-        const std::string saidByFlush = testing::internal::GetCapturedStderr();
-        testing::internal::CaptureStderr();
+        const std::vector<std::string> saidByFlush = std::exchange(said, {});
         const bool whole = recorder.End();
-        const std::string saidByEnd = testing::internal::GetCapturedStderr();
         limit.reset();
 
-        const auto line = [&path](const std::string& said) { return said.empty() ? said : "circle-shooter: " + path + said; };
-        EXPECT_EQ(saidByFlush, line(c.saidByFlush));
-        EXPECT_EQ(saidByEnd, line(c.saidByEnd));
+        const auto once = [](const std::string& problem) {
+            return problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{problem};
+        };
+        EXPECT_EQ(saidByFlush, once(c.saidByFlush));
+        EXPECT_EQ(said, once(c.saidByEnd));
         EXPECT_EQ(whole, !c.full);
         const TPlayedBack played = PlayBack(path);
         EXPECT_EQ(played.result.kind, c.full ? TKind::EndsEarly : TKind::Complete) << played.result.problem;

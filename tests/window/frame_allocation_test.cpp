@@ -136,7 +136,7 @@ TEST_P(PlayInTheEventLoop, AllocatesNothing) {
     TPlayAgain services(*form);
     TSeededRandom seeded(7);
     const TRulesHostScope playHost({.services = &services, .random = &seeded});
-    TRecordedPlay recorded;
+    TRecordedPlay recorded([](const std::string& problem) { ADD_FAILURE() << problem; });
     if (recording) {
         ASSERT_FALSE(recorded.Prepare(scratch.filePath(QStringLiteral("play.csr")).toStdString(), false, "test"));
     }

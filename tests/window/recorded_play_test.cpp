@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "game/game.h"
@@ -14,6 +15,9 @@
 
 namespace {
 
+// A write that fails during play fails the test.
+void ShouldNotFail(const std::string& problem) { ADD_FAILURE() << problem; }
+
 // The whole items of the file as it is now, the program still writing it.
 std::vector<TReplayItem> ItemsIn(const std::string& path) {
     std::vector<TReplayItem> items;
@@ -21,7 +25,7 @@ std::vector<TReplayItem> ItemsIn(const std::string& path) {
     if (file == nullptr) return items;
     TReplayReader reader(file);
     TReplayItem item;
-    if (reader.ReadHeader()) {
+    if (reader.ReadHeader() == std::nullopt) {
         while (reader.Next(item)) items.push_back(item);
     }
     std::fclose(file);
@@ -34,7 +38,7 @@ TEST_F(GameWindow, ARecordingPausedEarlyHasItsItemsInTheFileWithinASecond) {
     const QTemporaryDir scratch;
     const std::string path = scratch.filePath(QStringLiteral("paused.csr")).toStdString();
     const TRulesHostScope givenBack(RulesHost());  // what the recording replaces
-    TRecordedPlay recorded;
+    TRecordedPlay recorded(ShouldNotFail);
     ASSERT_FALSE(recorded.Prepare(path, false, "test"));
     ASSERT_FALSE(recorded.Attach(*form));
     QTest::qWait(200);
@@ -58,10 +62,10 @@ TEST_F(GameWindow, ARecordingPausedEarlyHasItsItemsInTheFileWithinASecond) {
 TEST_F(GameWindow, ARecordingGameKeepsItsFileFromAnotherWithForce) {
     const QTemporaryDir scratch;
     const std::string path = scratch.filePath(QStringLiteral("held.csr")).toStdString();
-    TRecordedPlay first;
+    TRecordedPlay first(ShouldNotFail);
     ASSERT_FALSE(first.Prepare(path, false, "test"));
     ASSERT_FALSE(first.Attach(*form));
-    TRecordedPlay second;
+    TRecordedPlay second(ShouldNotFail);
     EXPECT_EQ(second.Prepare(path, true, "test"), "the file is in use by another program");
     EXPECT_EQ(second.Attach(*form), "the file is in use by another program");
     QTest::qWait(100);
