@@ -42,12 +42,6 @@ std::int32_t ClientPixel(double coordinate) {
 
 }  // namespace
 
-void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
-    TDamage whole;
-    whole.SetWhole(bitmap.Image().size());
-    form_.ShowPicture(x, y, bitmap, whole);
-}
-
 bool TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage) {
     return form_.ShowPicture(x, y, bitmap, damage);
 }
