@@ -1,14 +1,19 @@
-// What each system does its own way, behind one set of calls that every backend defines with the
-// sources of its own folder (linux/, windows/, web/, qt/), chosen once in platform/CMakeLists.txt.
-// Qt's start of its platform with the display check (platform/platform_start.h) and the key codes
-// (VirtualKeyCode in platform/keys.h) are chosen the same way.
+// What each system does its own way, as one table of calls, each named for the moment it runs.
+// Every backend fills it once (`backend`, defined in its folder's backend.cpp and chosen in
+// platform/CMakeLists.txt), taking the portable defaults of platform/qt/ wherever it has no way
+// of its own.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
+
+#include "platform/qt/defaults.h"
 
 class QApplication;
+class QKeyEvent;
 class QSize;
 class QWidget;
 class TPresenter;
@@ -29,34 +34,53 @@ public:
     virtual void Disarm() = 0;
 };
 
-// An alarm that calls `expired` on the event loop once its deadline has come.
-std::unique_ptr<TAlarm> MakeAlarm(std::function<void()> expired);
+struct TBackend {
+    // Before the Qt application is made: the display check, where the system has one (Linux's
+    // desktops end the program with one line and status 1 where no display is named or none can
+    // be reached, or a scale setting asks for a pixel ratio the game cannot hold, and watch Qt's
+    // start so that no display fault ends in Qt's abort), and the system's own settings for Qt's
+    // platform.
+    void (*beforeQtStarts)(int argc, char** argv, std::string_view name) = [](int, char**, std::string_view) {};
+    // Once Qt's platform has started, before anything else: the end of that watch (a screen's
+    // pixel ratio the game cannot hold ends the program; Qt's messages held back go out).
+    void (*onceQtStarted)() = [] {};
+    // Once the application exists: the system's own settings for held keys, for closing a
+    // window that a modal box blocks, and the fonts the system lacks.
+    void (*onceApplicationMade)(QApplication& application) = AddCarriedFonts;
 
-// Before the application exists: the system's own settings for Qt's platform.
-void PrepareQtPlatform();
+    // When a timer is made: its alarm, which calls `expired` on the event loop once its deadline
+    // has come.
+    std::unique_ptr<TAlarm> (*makeAlarm)(std::function<void()> expired) = MakePreciseTimerAlarm;
+    // At each key event: its virtual-key code (platform/keys.h).
+    std::int32_t (*keyCode)(const QKeyEvent& event) = QtKeyCode;
+    // When the window first shows a picture, and again when its size in device pixels (`size`,
+    // at `ratio` device pixels to a client pixel) changes: the way its pictures go to the screen,
+    // the display system's own where it serves this window, else Qt's backing store.
+    std::unique_ptr<TPresenter> (*makePresenter)(QWidget& window, QSize size,
+                                                 double ratio) = MakeBackingStorePresenter;
+    // When a window is to hide: where hiding it while the display system has a frame of it in
+    // flight is not safe (Qt 6.4's Wayland plugin answers frame callbacks on a thread of its own,
+    // with no lock against the hiding), calls `hide` once there is none and is true; false, with
+    // `hide` not called, where the window may be hidden at once.
+    bool (*hideAfterFrame)(QWidget& window, std::function<void()> hide) = [](QWidget&, std::function<void()>) {
+        return false;
+    };
+    // When a window shows again: should its hiding still wait, the wait ends without hiding it.
+    void (*shownAgain)(QWidget& window) = [](QWidget&) {};
 
-// Once the application exists: the system's own settings for held keys and for closing a window
-// that a modal box blocks.
-void AdaptToSystem(QApplication& application);
+    // When the program is asked to end (TApplication::Terminate), once the event loop is told to
+    // return: where it never returns, as on a web page, the system's own end of the program.
+    void (*whenEndAsked)(int status) = [](int) {};
+    // After the program's own clean-up, before Qt's teardown: where that teardown is not safe,
+    // ends the program with `status` at once; elsewhere returns, and Qt's teardown ends it.
+    void (*beforeQtTeardown)(int status) = [](int) {};
 
-// The way the window's pictures are to go to the screen, made when it first shows one and again
-// when its size in device pixels (`size`, at `ratio` device pixels to a client pixel) changes:
-// the display system's own where it serves this window, else Qt's backing store.
-std::unique_ptr<TPresenter> MakePresenter(QWidget& window, QSize size, double ratio);
+    // What the display system the application runs on does: whether its native window is
+    // exposed exactly while it is mapped (X11), so that a window no longer exposed is hidden.
+    bool (*exposedWhileMapped)() = OnX11;
+    // Whether Qt's backing store clears the region a paint begins with (Wayland's).
+    bool (*storeClearsPaintedRegion)() = OnWayland;
+};
 
-// Hides `window` once the display system has no frame of it in flight, where hiding it sooner
-// is not safe (Qt 6.4's Wayland plugin answers frame callbacks on a thread of its own, with no
-// lock against the hiding): calls `hide` later and is true. False, with `hide` not called, where
-// the window may be hidden at once.
-bool HideAfterFrame(QWidget& window, std::function<void()> hide);
-// A window shown again while its hiding waits stays shown: the wait ends without hiding it.
-void KeepShown(QWidget& window);
-
-// When the program is asked to end (TApplication::Terminate): where the event loop never
-// returns, as on a web page, the system's own end of the program; elsewhere nothing, and the
-// program ends once the loop has returned.
-void ProgramEndRequested(int status);
-
-// After the program's own clean-up, before Qt's teardown: ends the program with `status` at once
-// where that teardown is not safe, and returns elsewhere.
-void EndProgram(int status);
+// The backend this program is built with.
+extern const TBackend backend;
