@@ -34,13 +34,16 @@ public:
     virtual void Disarm() = 0;
 };
 
+// The calls in the order a run meets them, and the display system's facts. An entry a backend
+// leaves out is Qt's own way (platform/qt/defaults.h), or nothing where Qt needs nothing.
 struct TBackend {
     // Before the Qt application is made: the display check, where the system has one (Linux's
     // desktops end the program with one line and status 1 where no display is named or none can
     // be reached, or a scale setting asks for a pixel ratio the game cannot hold, and watch Qt's
     // start so that no display fault ends in Qt's abort), and the system's own settings for Qt's
     // platform.
-    void (*beforeQtStarts)(int argc, char** argv, std::string_view name) = [](int, char**, std::string_view) {};
+    void (*beforeQtStarts)(int argc, char** argv,
+                           std::string_view name) = [](int, char**, std::string_view) {};
     // Once Qt's platform has started, before anything else: the end of that watch (a screen's
     // pixel ratio the game cannot hold ends the program; Qt's messages held back go out).
     void (*onceQtStarted)() = [] {};
