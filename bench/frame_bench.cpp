@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/rules_host.h"
 #include "platform/application.h"
+#include "platform/damage.h"
 #include "platform/pixel_copy.h"
 #include "scene.h"
 #include "window/form1.h"
@@ -24,9 +25,11 @@ namespace {
 // The whole scene into the buffer, then the whole buffer onto the screen (here the offscreen
 // platform's backing store): what a frame costs when everything in it changed.
 void WholeFrame(benchmark::State& state) {
+    TDamage whole;
+    whole.SetWhole(buffer->Image().size());
     for (auto _ : state) {
         DrawScene(buffer->Canvas());
-        Form1->Canvas().Draw(0, 0, *buffer);
+        Form1->Canvas().Draw(0, 0, *buffer, whole);
         benchmark::DoNotOptimize(buffer->Image().constBits());
     }
 }

@@ -3,7 +3,7 @@
 
 #include "platform/desktop/box_copy.h"
 #include "platform/qt_string.h"
-#include "platform/system.h"
+#include "platform/backend.h"
 
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
     : platformStart_(argc, argv, name), qtApplication_(argc, argv),
@@ -12,11 +12,11 @@ TApplication::TApplication(int& argc, char** argv, std::string_view name)
     QApplication::setApplicationName(ToQString(name));
     // Wayland and the desktop find the window's icon and entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(name));
-    AdaptToSystem(qtApplication_);
+    backend.onceApplicationMade(qtApplication_);
     CopyMessageBoxesOnRequest(qtApplication_);
 }
 
-TApplication::~TApplication() { EndProgram(status_); }
+TApplication::~TApplication() { backend.beforeQtTeardown(status_); }
 
 int TApplication::Run() {
     if (mainForm_) mainForm_->show();
@@ -28,5 +28,5 @@ int TApplication::Run() {
 
 void TApplication::Terminate(int status) {
     QCoreApplication::exit(status);
-    ProgramEndRequested(status);
+    backend.whenEndAsked(status);
 }

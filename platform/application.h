@@ -25,7 +25,7 @@ public:
 
     // Shows the main window and runs the event loop until the program ends; then destroys the
     // window and clears the reference to it. Returns the program's exit status; on Wayland the
-    // program ends with it when the application goes (see EndProgram in platform/system.h).
+    // program ends with it when the application goes (see beforeQtTeardown in platform/backend.h).
     int Run();
 
     // The status the program ends with, where the program's own end, after the event loop or

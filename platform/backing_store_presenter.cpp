@@ -8,7 +8,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/damage.h"
-#include "platform/desktop/qt_platform.h"
+#include "platform/backend.h"
 #include "platform/pixel_copy.h"
 #include "platform/pixel_tally.h"
 #include "platform/vocabulary.h"
@@ -27,7 +27,7 @@ TBackingStorePresenter::TBackingStorePresenter(QWidget& window)
     : window_(window),
       size_(RoundToInt(window.width() * window.devicePixelRatioF()),
             RoundToInt(window.height() * window.devicePixelRatioF())),
-      storeClearsPaintedRegion_(OnWayland()) {}
+      storeClearsPaintedRegion_(backend.storeClearsPaintedRegion()) {}
 
 bool TBackingStorePresenter::Present(TBitmap& bitmap, QPoint offset, const TDamage& damage) {
     QBackingStore* store = window_.backingStore();

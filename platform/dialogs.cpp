@@ -11,7 +11,7 @@
 #include "platform/form.h"
 #include "platform/desktop/held_keys.h"
 #include "platform/qt_string.h"
-#include "platform/system.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ QString DialogText(std::string_view text) {
 // by closing the box, which destroys that window, to be made anew at every showing, while Qt
 // 6.4's Wayland plugin may still be answering its frame on a thread of its own; the program
 // then crashes. So that close is taken as a hiding here. On Wayland the box hides only once Qt
-// has no frame callback of it pending (HideAfterFrame in platform/system.h), however fast it is
+// has no frame callback of it pending (hideAfterFrame in platform/backend.h), however fast it is
 // shown and answered.
 class TBox : public QMessageBox {
 public:
@@ -34,12 +34,12 @@ public:
 
     // Opens the box without running it, shown at once even while its hiding waits.
     void Open() {
-        KeepShown(*this);
+        backend.shownAgain(*this);
         open();
     }
     // Hides the box, which ends a running exec() with the result.
     void Hide() {
-        if (HideAfterFrame(*this, [this] { hide(); })) return;
+        if (backend.hideAfterFrame(*this, [this] { hide(); })) return;
         hide();
     }
 

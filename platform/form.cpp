@@ -18,7 +18,7 @@
 #include "platform/pixel_tally.h"
 #include "platform/presenter.h"
 #include "platform/qt_string.h"
-#include "platform/system.h"
+#include "platform/backend.h"
 #include "platform/vocabulary.h"
 
 namespace {
@@ -42,19 +42,13 @@ std::int32_t ClientPixel(double coordinate) {
 
 }  // namespace
 
-void TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
-    TDamage whole;
-    whole.SetWhole(bitmap.Image().size());
-    form_.ShowPicture(x, y, bitmap, whole);
-}
-
 bool TWindowCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage) {
     return form_.ShowPicture(x, y, bitmap, damage);
 }
 
 TForm::TForm()
     : color_(ToQColor(clBtnFace)),
-      exposedWhileMapped_(QGuiApplication::platformName() == QLatin1String("xcb")) {
+      exposedWhileMapped_(backend.exposedWhileMapped()) {
     // Movement without a pressed button reaches a widget only with tracking on.
     setMouseTracking(true);
     // The picture covers the whole client area, so Qt need not clear it first.
@@ -134,7 +128,7 @@ THeldKeys TForm::HandOverKeyboard() {
 
 void TForm::keyPressEvent(QKeyEvent* event) {
     heldKeys_.Note(*event);
-    const std::int32_t key = VirtualKeyCode(*event);
+    const std::int32_t key = backend.keyCode(*event);
     if (key != 0 && OnKeyDown) OnKeyDown(key);
 }
 
@@ -143,7 +137,7 @@ void TForm::keyReleaseEvent(QKeyEvent* event) {
     // X11 sends a held key as pairs of release and press, both marked as repeats: the key is
     // still down, so only the press counts.
     if (event->isAutoRepeat()) return;
-    const std::int32_t key = VirtualKeyCode(*event);
+    const std::int32_t key = backend.keyCode(*event);
     if (key != 0 && OnKeyUp) OnKeyUp(key);
 }
 
@@ -208,13 +202,13 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
 }
 
 // On Wayland the window closes only once Qt has no frame callback of it pending
-// (HideAfterFrame in platform/system.h): the close asked for waits for it.
+// (hideAfterFrame in platform/backend.h): the close asked for waits for it.
 void TForm::closeEvent(QCloseEvent* event) {
     const auto closeNow = [this] {
         closeAfterFrame_ = true;
         close();
     };
-    if (!closeAfterFrame_ && HideAfterFrame(*this, closeNow)) {
+    if (!closeAfterFrame_ && backend.hideAfterFrame(*this, closeNow)) {
         event->ignore();
         return;
     }
@@ -233,7 +227,7 @@ QSize TForm::DeviceSize() const {
 TPresenter& TForm::Presenter() {
     if (!presenter_ || presenter_->Size() != DeviceSize()) {
         // The new one is made while the one before still stands.
-        presenter_ = MakePresenter(*this, DeviceSize(), PixelRatio());
+        presenter_ = backend.makePresenter(*this, DeviceSize(), PixelRatio());
         owed_.SetWhole(DeviceSize());
     }
     return *presenter_;

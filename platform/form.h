@@ -31,13 +31,11 @@ struct TBorderIcons {
 class TWindowCanvas {
 public:
     explicit TWindowCanvas(TForm& form) : form_(form) {}
-    // Copies the bitmap onto the client area in one piece, its top-left corner at (x, y), and
-    // shows it at once; the window keeps that picture until the next Draw. A window that is not
-    // on the screen takes nothing.
-    void Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap);
-    // The same, where only the parts `damage` (the bitmap's device pixels) of the picture differ
-    // from the one drawn before: only they are sent. False when the window could not take the
-    // picture now; the next Draw, even with no damage of its own, brings it then.
+    // Copies the bitmap onto the client area, its top-left corner at (x, y), and shows it at
+    // once; the window keeps that picture until the next Draw. Only the parts `damage` (the
+    // bitmap's device pixels) of the picture differ from the one drawn before: only they are
+    // sent. A window that is not on the screen takes nothing. False when the window could not
+    // take the picture now; the next Draw, even with no damage of its own, brings it then.
     bool Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap, const TDamage& damage);
 
 private:

@@ -11,7 +11,7 @@ class TDamage;
 // Each display system has its own: X11 shows pictures from memory shared with the server,
 // Wayland on a surface of the game's own from buffers shared with the compositor, and Qt's
 // backing store serves wherever nothing better is at hand. The backend makes the one that
-// serves the window (MakePresenter in platform/system.h) when the form first shows a picture,
+// serves the window (makePresenter in platform/backend.h) when the form first shows a picture,
 // and again when the window's size in device pixels changes.
 class TPresenter {
 public:

@@ -26,7 +26,7 @@ TTimerClock::time_point InStepWith(TTimerClock::time_point due, TTimerClock::tim
 
 // Each event is aimed at an absolute deadline on the monotonic clock, so that the time the
 // system takes to wake the loop is not added to the next interval.
-TTimer::TTimer() : alarm_(MakeAlarm([this] { Expired(); })) {}
+TTimer::TTimer() : alarm_(backend.makeAlarm([this] { Expired(); })) {}
 
 TTimer::~TTimer() = default;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/system.h"
+#include "platform/backend.h"
 
 // After a stall, the late event is followed at once by at most this many more, so that three
 // come back to back; then the timer takes up its beat again.

@@ -34,34 +34,27 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 # The windows of the game now shown: 1 while it plays, 2 once the report is open.
 shown_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l || true; }
 
-# A monster may catch the player before the picture; the report then covers the field. The game
-# is stopped while the picture is taken, and the run is thrown away if the report was open then
-# or comes up just after (a catch an instant before the stop), and the game is started again.
-for attempt in $(seq 20); do
-  "$game" 2>/dev/null &
-  game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | sed -n 1p)
-  xdotool windowfocus --sync "$window"
-  # A few shots around the field while the first waves walk in.
-  xdotool mousemove --window "$window" 420 120 click 1 sleep 0.6 \
-          mousemove --window "$window" 150 330 click 1 sleep 0.6 \
-          mousemove --window "$window" 520 300 click 1 sleep 0.6 \
-          mousemove --window "$window" 250 90 click 1 sleep 0.5 \
-          mousemove --window "$window" 470 200
-  kill -STOP "$game_pid" 2>/dev/null || true
-  shown_at_picture=$(shown_windows)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  scrot --overwrite --autoselect "$X,$Y,$WIDTH,$HEIGHT" "$scratch/picture.png"
-  kill -CONT "$game_pid" 2>/dev/null || true
-  sleep 0.5
-  if [ "$shown_at_picture" -eq 1 ] && [ "$(shown_windows)" -eq 1 ]; then
-    mv "$scratch/picture.png" "$output"
-    echo "$output"
-    exit 0
-  fi
-  kill "$game_pid" 2>/dev/null || true
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=
-done
-echo "a monster caught the player in every attempt; no picture taken" >&2
-exit 1
+# The waves are fixed ones whose monsters are well inside the field 7 seconds into the game and
+# catch a player standing at the start only at 9.9 s, so the report never covers the picture. The
+# game is stopped while the picture is taken.
+CIRCLE_SHOOTER_SEED=46853 "$game" 2>/dev/null &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" | sed -n 1p)
+xdotool windowfocus --sync "$window"
+# A few shots around the field while the first waves walk in, for 7 seconds.
+xdotool mousemove --window "$window" 420 120 click 1 sleep 1.75 \
+        mousemove --window "$window" 150 330 click 1 sleep 1.75 \
+        mousemove --window "$window" 520 300 click 1 sleep 1.75 \
+        mousemove --window "$window" 250 90 click 1 sleep 1.75 \
+        mousemove --window "$window" 470 200
+kill -STOP "$game_pid"
+shown_at_picture=$(shown_windows)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+scrot --overwrite --autoselect "$X,$Y,$WIDTH,$HEIGHT" "$scratch/picture.png"
+kill -CONT "$game_pid"
+if [ "$shown_at_picture" -ne 1 ]; then
+  echo "the report covered the field; no picture taken" >&2
+  exit 1
+fi
+mv "$scratch/picture.png" "$output"
+echo "$output"

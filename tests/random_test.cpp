@@ -153,20 +153,25 @@ TEST_F(GameSeedTest, TheBuiltInSourceStartsEveryGameOnTheFixedSeed) {
     EXPECT_EQ(RandomInt(1431655766), 1002579246);
 }
 
-// The end-to-end tests that wait for a catch count on their seed's waves catching a player who
-// stands still soon: the X11 test holds its window off the screen for twice as long.
-TEST_F(GameSeedTest, TheEndToEndTestsSeedCatchesAPlayerStandingStillAtItsTick) {
-    SetSeedText(QuickCatchSeed);
-    TFakeWindow window;
-    window.answers = {TReportAnswer::Closed};
-    const TRulesHostScope host({.services = &window});
-    SetUpGame();
-    int ticks = 0;
-    while (window.reports.empty() && ticks < 10 * QuickCatchTick) {
-        SimulationTick();
-        ++ticks;
+// The end-to-end tests count on their seeds' waves catching a player who stands still at a tick
+// they know: the quick catch soon (the X11 test holds its window off the screen for twice as
+// long), the late one only once a few seconds of play have had their time.
+TEST_F(GameSeedTest, TheEndToEndTestsSeedsCatchAPlayerStandingStillAtTheirTicks) {
+    for (const auto& [seed, tick] : std::initializer_list<std::pair<const char*, int>>{
+             {QuickCatchSeed, QuickCatchTick}, {LateCatchSeed, LateCatchTick}}) {
+        SCOPED_TRACE(seed);
+        SetSeedText(seed);
+        TFakeWindow window;
+        window.answers = {TReportAnswer::Closed};
+        const TRulesHostScope host({.services = &window});
+        SetUpGame();
+        int ticks = 0;
+        while (window.reports.empty() && ticks < 10 * QuickCatchTick) {
+            SimulationTick();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, tick);
     }
-    EXPECT_EQ(ticks, QuickCatchTick);
 }
 
 }  // namespace

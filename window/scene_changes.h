@@ -15,11 +15,9 @@ class TSceneChanges {
 public:
     // Adds to `damage` the device pixels of the bitmap where the scene drawn from the present
     // state differs from the last one noted, and notes the present one: everything the first
-    // time, after Forget, and when the bitmap's size or density changed. Every rectangle that
+    // time, and when the bitmap's size or density changed. Every rectangle that
     // meets a text holds all of it, since a text is drawn in one piece.
     void Note(TBitmap& bitmap, TDamage& damage);
-    // The next frame is drawn whole.
-    void Forget() { noted_ = false; }
 
 private:
     // Grows every rectangle of `parts` that meets a text shown in the scene noted last to hold

@@ -17,3 +17,5 @@ bool OnWayland() {
     const QByteArray name = QGuiApplication::platformName().toLatin1();
     return IsWaylandPlatform({name.constData(), static_cast<std::size_t>(name.size())});
 }
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }

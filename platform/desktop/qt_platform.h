@@ -9,3 +9,6 @@ bool IsWaylandPlatform(std::string_view name);
 
 // Whether the application runs on one of Qt's Wayland platforms.
 bool OnWayland();
+
+// Whether the application runs on Qt's X11 platform, "xcb".
+bool OnX11();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "platform/linux/keys.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool IsLetterOfAnotherAlphabet(int key) {
 
 }  // namespace
 
-std::int32_t VirtualKeyCode(const QKeyEvent& event) {
+std::int32_t KeyCodeByPlace(const QKeyEvent& event) {
     if (IsLetterOfAnotherAlphabet(event.key())) return LetterAtPlace(event.nativeScanCode());
     return QtKeyCode(event);
 }

@@ -1,5 +1,5 @@
 // Qt's start of its platform on Linux's desktops, watched so that no display fault ends in an abort.
-#include "platform/platform_start.h"
+#include "platform/linux/platform_start.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,6 @@
 
 #include "platform/desktop/scale.h"
 #include "platform/linux/display.h"
-#include "platform/system.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 }  // namespace
 
-TPlatformStart::TPlatformStart(int argc, char** argv, std::string_view name) {
+void WatchQtStart(int argc, char** argv, std::string_view name) {
     programName = name;
     if (const std::optional<std::string> fault = NoDisplay(argc, argv)) EndStart(*fault);
     if (const std::optional<std::string> fault = ScaleSettingFault()) EndStart(*fault);
@@ -60,10 +59,9 @@ TPlatformStart::TPlatformStart(int argc, char** argv, std::string_view name) {
                   (platforms.namedBy.empty() ? "(Qt's choice)" : "named by " + platforms.namedBy) +
                   ": Qt has no such platform plugin, or it failed to start";
     handlerBefore = qInstallMessageHandler(HoldBack);
-    PrepareQtPlatform();
 }
 
-void TPlatformStart::Started() {
+void EndQtStartWatch() {
     if (const std::optional<std::string> fault = ScreenScaleFault()) EndStart(*fault);
     LeaveTriedDisplays();
     qInstallMessageHandler(handlerBefore);

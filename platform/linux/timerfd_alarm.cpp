@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/system.h"
+#include "platform/backend.h"
+#include "platform/linux/timerfd_alarm.h"
 
 namespace {
 
@@ -85,6 +86,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TAlarm> MakeAlarm(std::function<void()> expired) {
+std::unique_ptr<TAlarm> MakeTimerfdAlarm(std::function<void()> expired) {
     return std::make_unique<TTimerfdAlarm>(std::move(expired));
 }

@@ -2,7 +2,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "platform/system.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -44,6 +44,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TAlarm> MakeAlarm(std::function<void()> expired) {
+std::unique_ptr<TAlarm> MakePreciseTimerAlarm(std::function<void()> expired) {
     return std::make_unique<TPreciseTimerAlarm>(std::move(expired));
 }

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "platform/backing_store_presenter.h"
-#include "platform/system.h"
+#include "platform/qt/defaults.h"
 
-std::unique_ptr<TPresenter> MakePresenter(QWidget& window, QSize /*size*/, double /*ratio*/) {
+std::unique_ptr<TPresenter> MakeBackingStorePresenter(QWidget& window, QSize /*size*/, double /*ratio*/) {
     return std::make_unique<TBackingStorePresenter>(window);
 }

@@ -18,7 +18,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-void EndBeforeWaylandTeardown(int status) {
+void ExitOnWayland(int status) {
     if (!OnWayland()) return;
     std::fflush(nullptr);
 #ifdef CIRCLE_SHOOTER_LEAK_CHECK

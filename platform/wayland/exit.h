@@ -6,4 +6,4 @@
 // gone but the program never ends. On Wayland this ends the program at once with `status`,
 // once its output is flushed and, in a sanitizer build, its leaks are checked; on any other
 // platform it returns.
-void EndBeforeWaylandTeardown(int status);
+void ExitOnWayland(int status);

@@ -7,7 +7,7 @@
 // request back while a callback of it is pending, so the window is hidden when one comes, or
 // after a quarter of a second where the compositor answers nothing (a window it does not show);
 // a hiding asked for while one waits for the same window is dropped.
-#include "platform/system.h"
+#include "platform/wayland/frame_wait.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -62,14 +62,14 @@ private:
 
 }  // namespace
 
-bool HideAfterFrame(QWidget& window, std::function<void()> hide) {
+bool HideAfterWaylandFrame(QWidget& window, std::function<void()> hide) {
     if (!OnWayland() || !window.isVisible() || window.windowHandle() == nullptr) return false;
     auto* waiting = window.findChild<TFrameWait*>(QLatin1String(WaitName), Qt::FindDirectChildrenOnly);
     if (waiting == nullptr) new TFrameWait(window, std::move(hide));
     return true;
 }
 
-void KeepShown(QWidget& window) {
+void KeepShownOnWayland(QWidget& window) {
     if (auto* waiting = window.findChild<TFrameWait*>(QLatin1String(WaitName), Qt::FindDirectChildrenOnly)) {
         waiting->Drop();
     }

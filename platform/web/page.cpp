@@ -139,7 +139,7 @@ void FitToPage(QApplication& application) {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
 }
 
-void EndOnPage(int status) {
+void ShowEndOnPage(int status) {
     if (pageWatch != nullptr) pageWatch->End();
     val detail = val::object();
     detail.set("status", status);

@@ -14,4 +14,4 @@ void FitToPage(QApplication& application);
 
 // The game is over: no timer and no input reaches the program any more, the last picture stays,
 // and the page says so in the player's language, with a button that opens a new page.
-void EndOnPage(int status);
+void ShowEndOnPage(int status);

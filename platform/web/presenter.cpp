@@ -11,7 +11,6 @@
 #include "platform/bitmap.h"
 #include "platform/damage.h"
 #include "platform/pixel_tally.h"
-#include "platform/system.h"
 
 namespace {
 
@@ -110,7 +109,7 @@ void SetBoxOverGame(QWidget& window, bool open) {
 // ratio. Qt 6.4 looks at the ratio only when the browser's window is resized, which a change of
 // the ratio alone does not do; its canvas would stay at the resolution before, and a box would
 // then be drawn into a corner of it. So Qt takes the new one here, as at a resize.
-std::unique_ptr<TPresenter> MakePresenter(QWidget& window, QSize size, double ratio) {
+std::unique_ptr<TPresenter> MakePagePresenter(QWidget& window, QSize size, double ratio) {
     emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::null());
     return std::make_unique<TPagePresenter>(window, size, ratio);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 
 #include "platform/presenter.h"
 
@@ -29,6 +30,10 @@ private:
     QImage picture_;  // the canvas's picture in its own byte order, red first
     bool pictureShown_ = false;
 };
+
+// The window's size in device pixels has changed, at the first picture or with the device pixel
+// ratio: the presenter for that size.
+std::unique_ptr<TPresenter> MakePagePresenter(QWidget& window, QSize size, double ratio);
 
 // A box opened over the game's window `window`, or the last one closed: from then on Qt's canvas
 // shows the game with the box over it, or the field's canvas shows the game again.

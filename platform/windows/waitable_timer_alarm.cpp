@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/system.h"
+#include "platform/backend.h"
+#include "platform/windows/waitable_timer_alarm.h"
 
 namespace {
 
@@ -101,6 +102,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TAlarm> MakeAlarm(std::function<void()> expired) {
+std::unique_ptr<TAlarm> MakeWaitableTimerAlarm(std::function<void()> expired) {
     return std::make_unique<TWaitableTimerAlarm>(std::move(expired));
 }

@@ -62,26 +62,21 @@ TEST(EndToEnd, AWindowUnmappedFromOutsidePausesTheGame) {
 }
 
 // X11 repeats a held key as release and press pairs; only if the releases among them are
-// dropped does a held Space complete a reload. The game runs meanwhile, so a monster may end
-// it first; then the run tells nothing and is tried again.
+// dropped does a held Space complete a reload. The game runs meanwhile, on waves that catch no
+// one so soon.
 TEST(EndToEnd, HoldingSpaceThroughTheKeyRepeatsRefillsTheMagazine) {
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        SCOPED_TRACE(attempt);
-        const TXServer server;
-        ASSERT_TRUE(server.Running());
-        TGame game(server);
-        ASSERT_TRUE(game.WaitForWindow());
-        game.Focus();
-        game.Xdotool({"mousemove 300 60", "click 1", "keydown space", "sleep 2", "keyup space", "key p"});
-        const QImage screen = ScreenWhen(game, ShowsPaused);
-        if (CaughtByAMonster(game)) continue;
-        EXPECT_TRUE(ShowsPaused(screen));
-        EXPECT_EQ(Boxes(screen), 12);
-        game.Close();
-        EXPECT_EQ(game.WaitForExit(), 0);
-        return;
-    }
-    FAIL() << "a monster ended every game before the reload could be seen";
+    const TXServer server;
+    ASSERT_TRUE(server.Running());
+    TGame game(server, QStringLiteral("C.UTF-8"), {}, TWaves::LateCatch);
+    ASSERT_TRUE(game.WaitForWindow());
+    game.Focus();
+    game.Xdotool({"mousemove 300 60", "click 1", "keydown space", "sleep 2", "keyup space", "key p"});
+    const QImage screen = ScreenWhen(game, ShowsPaused);
+    ASSERT_FALSE(CaughtByAMonster(game)) << "a monster caught the player before the reload could be seen";
+    EXPECT_TRUE(ShowsPaused(screen));
+    EXPECT_EQ(Boxes(screen), 12);
+    game.Close();
+    EXPECT_EQ(game.WaitForExit(), 0);
 }
 
 // The report opens with Yes focused while Space is still held to reload: neither the key's

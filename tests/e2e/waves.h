@@ -1,4 +1,4 @@
-// The waves a game under test plays: the clock's, or fixed ones that catch a player soon.
+// The waves a game under test plays: the clock's, or fixed ones that catch a player soon or late.
 #pragma once
 
 #include <QProcessEnvironment>
@@ -8,6 +8,7 @@
 enum class TWaves {
     Random,      // seeded from the clock, as a player's game
     QuickCatch,  // a player standing at the start is caught 2.8 s into every game (QuickCatchTick)
+    LateCatch,   // no catch before 10 s of play (LateCatchTick), for the tests that play a while
 };
 
 // How long a test waits for the catch of QuickCatch: the catch's time many times over, for a
@@ -20,6 +21,8 @@ inline constexpr int QuickCatchPatienceMs = 30000;
 inline QProcessEnvironment WithWaves(QProcessEnvironment environment, TWaves waves) {
     if (waves == TWaves::QuickCatch) {
         environment.insert(QStringLiteral("CIRCLE_SHOOTER_SEED"), QString::fromLatin1(QuickCatchSeed));
+    } else if (waves == TWaves::LateCatch) {
+        environment.insert(QStringLiteral("CIRCLE_SHOOTER_SEED"), QString::fromLatin1(LateCatchSeed));
     }
     return environment;
 }

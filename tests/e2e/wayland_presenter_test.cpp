@@ -365,6 +365,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
-    EndBeforeWaylandTeardown(status);
+    ExitOnWayland(status);
     return status;
 }

@@ -114,56 +114,45 @@ TEST_F(Wayland, RunsNativelyInAFixedWindowAndPlays) {
 }
 
 // Qt repeats a held key itself, at the compositor's rate, as pairs of release and press marked
-// as repeats; only if those releases are dropped does a held Space complete a reload. A monster
-// may end the game first; then the run tells nothing and is tried again.
+// as repeats; only if those releases are dropped does a held Space complete a reload. The game
+// runs meanwhile, on waves that catch no one so soon.
 TEST(WaylandKeyRepeat, HoldingSpaceThroughTheRepeatsRefillsTheMagazine) {
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        SCOPED_TRACE(attempt);
-        TCompositor compositor;
-        ASSERT_TRUE(compositor.Running());
-        TWaylandGame game(compositor);
-        ASSERT_TRUE(game.WaitForWindow());
-        game.Focus();
-        game.ClickAt(300, 60);
-        const QImage shot = ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 11; });
-        if (CaughtByAMonster(game)) continue;
-        ASSERT_EQ(Boxes(shot), 11) << "no shot";
-        compositor.Type(QStringLiteral("-P space -s 2000 -p space -k p"));
-        const QImage screen = ScreenWhen(game, ShowsPaused);
-        if (CaughtByAMonster(game)) continue;
-        EXPECT_TRUE(ShowsPaused(screen));
-        EXPECT_EQ(Boxes(screen), 12);
-        return;
-    }
-    FAIL() << "a monster ended every game before the reload could be seen";
+    TCompositor compositor;
+    ASSERT_TRUE(compositor.Running());
+    TWaylandGame game(compositor, TWaves::LateCatch);
+    ASSERT_TRUE(game.WaitForWindow());
+    game.Focus();
+    game.ClickAt(300, 60);
+    const QImage shot = ScreenWhen(game, [](const QImage& s) { return Boxes(s) == 11; });
+    ASSERT_EQ(Boxes(shot), 11) << "no shot";
+    compositor.Type(QStringLiteral("-P space -s 2000 -p space -k p"));
+    const QImage screen = ScreenWhen(game, ShowsPaused);
+    ASSERT_FALSE(CaughtByAMonster(game)) << "a monster caught the player before the reload could be seen";
+    EXPECT_TRUE(ShowsPaused(screen));
+    EXPECT_EQ(Boxes(screen), 12);
 }
 
 // Every repeat of P toggles the pause; letting go toggles nothing. The compositor's rate is set
-// low enough for screenshots to see each state. A monster may end the game while it runs; then
-// the run tells nothing and is tried again.
+// low enough for screenshots to see each state. The game runs between the repeats, on waves that
+// catch no one so soon.
 TEST(WaylandKeyRepeat, HoldingPTogglesThePauseWithEveryRepeat) {
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        SCOPED_TRACE(attempt);
-        TCompositor compositor;
-        ASSERT_TRUE(compositor.Running());
-        ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_rate 4")));
-        ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_delay 250")));
-        TWaylandGame game(compositor);
-        ASSERT_TRUE(game.WaitForWindow());
-        game.Focus();
-        compositor.StartTyping(QStringLiteral("-P p -s 2500 -p p"));
-        const int whileHeld = PauseChanges(game, 2000);
-        compositor.WaitForTyping();
-        QThread::msleep(200);  // the last repeat's frame is shown
-        const bool afterRelease = ShowsPaused(game.Screenshot());
-        const int afterwards = PauseChanges(game, 600);
-        if (CaughtByAMonster(game)) continue;
-        EXPECT_GE(whileHeld, 3);
-        EXPECT_EQ(afterwards, 0) << "the release toggled the pause";
-        EXPECT_EQ(ShowsPaused(game.Screenshot()), afterRelease);
-        return;
-    }
-    FAIL() << "a monster ended every game while P was held";
+    TCompositor compositor;
+    ASSERT_TRUE(compositor.Running());
+    ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_rate 4")));
+    ASSERT_TRUE(compositor.Command(QStringLiteral("input type:keyboard repeat_delay 250")));
+    TWaylandGame game(compositor, TWaves::LateCatch);
+    ASSERT_TRUE(game.WaitForWindow());
+    game.Focus();
+    compositor.StartTyping(QStringLiteral("-P p -s 2500 -p p"));
+    const int whileHeld = PauseChanges(game, 2000);
+    compositor.WaitForTyping();
+    QThread::msleep(200);  // the last repeat's frame is shown
+    const bool afterRelease = ShowsPaused(game.Screenshot());
+    const int afterwards = PauseChanges(game, 600);
+    ASSERT_FALSE(CaughtByAMonster(game)) << "a monster caught the player while P was held";
+    EXPECT_GE(whileHeld, 3);
+    EXPECT_EQ(afterwards, 0) << "the release toggled the pause";
+    EXPECT_EQ(ShowsPaused(game.Screenshot()), afterRelease);
 }
 
 TEST_F(Wayland, F1OpensTheHelpBoxAndPauses) {
@@ -180,46 +169,41 @@ TEST_F(Wayland, F1OpensTheHelpBoxAndPauses) {
 
 // Another program takes the keyboard while D is held and gets its release: the game goes on,
 // and the player stops well before the wall it would walk to with D still held. The game runs
-// meanwhile, so a monster may end it first; then the run tells nothing and is tried again.
+// meanwhile, on waves that catch no one so soon.
 TEST(WaylandKeyboardFocus, AnotherProgramTakingTheKeyboardNeitherPausesNorLeavesAKeyHeld) {
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        SCOPED_TRACE(attempt);
-        TCompositor compositor;
-        ASSERT_TRUE(compositor.Running());
-        // A second game, paused so that no report of its own covers the first, and out of the
-        // way, stands for the other program.
-        TWaylandGame other(compositor);
-        ASSERT_TRUE(other.WaitForWindow());
-        other.Focus();
-        compositor.Type(QStringLiteral("-k p"));
-        ASSERT_TRUE(ShowsPaused(ScreenWhen(other, ShowsPaused)));
-        const qint64 otherWindow = other.MainWindow()->id;
-        ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] move position 0 0").arg(otherWindow)));
-        TWaylandGame game(compositor);
-        ASSERT_TRUE(game.WaitForWindow());
-        game.Focus();
-        ASSERT_TRUE(game.MainWindow()->focused);
+    TCompositor compositor;
+    ASSERT_TRUE(compositor.Running());
+    // A second game, paused so that no report of its own covers the first, and out of the
+    // way, stands for the other program.
+    TWaylandGame other(compositor, TWaves::LateCatch);
+    ASSERT_TRUE(other.WaitForWindow());
+    other.Focus();
+    compositor.Type(QStringLiteral("-k p"));
+    ASSERT_TRUE(ShowsPaused(ScreenWhen(other, ShowsPaused)));
+    const qint64 otherWindow = other.MainWindow()->id;
+    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] move position 0 0").arg(otherWindow)));
+    TWaylandGame game(compositor, TWaves::LateCatch);
+    ASSERT_TRUE(game.WaitForWindow());
+    game.Focus();
+    ASSERT_TRUE(game.MainWindow()->focused);
 
-        compositor.StartTyping(QStringLiteral("-P d -s 1000 -p d"));
-        QThread::msleep(250);
-        ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] focus").arg(otherWindow)));
-        compositor.WaitForTyping();  // D let go, with the other program's window active
-        ASSERT_TRUE(other.MainWindow()->focused);
+    compositor.StartTyping(QStringLiteral("-P d -s 1000 -p d"));
+    QThread::msleep(250);
+    ASSERT_TRUE(compositor.Command(QStringLiteral("[con_id=%1] focus").arg(otherWindow)));
+    compositor.WaitForTyping();  // D let go, with the other program's window active
+    ASSERT_TRUE(other.MainWindow()->focused);
 
-        const QImage first = game.Screenshot();
-        QThread::msleep(300);
-        const QImage later = ScreenWhen(game, [&](const QImage& s) { return s != first; });  // monsters walk
-        QThread::msleep(300);  // a report that opened meanwhile is in the window tree by now
-        if (CaughtByAMonster(game)) continue;
-        EXPECT_FALSE(ShowsPaused(later));
-        EXPECT_NE(first, later) << "nothing moved: the game stopped";
-        const int left = PlayerLeft(later);
-        EXPECT_GT(left, 285) << "the player did not walk";
-        EXPECT_LT(left, 450) << "the player walked on: D is still held";
-        EXPECT_EQ(PlayerLeft(first), left) << "the player walked on: D is still held";
-        return;
-    }
-    FAIL() << "a monster ended every game before the player could be seen standing";
+    const QImage first = game.Screenshot();
+    QThread::msleep(300);
+    const QImage later = ScreenWhen(game, [&](const QImage& s) { return s != first; });  // monsters walk
+    QThread::msleep(300);  // a report that opened meanwhile is in the window tree by now
+    ASSERT_FALSE(CaughtByAMonster(game)) << "a monster caught the player before it was seen standing";
+    EXPECT_FALSE(ShowsPaused(later));
+    EXPECT_NE(first, later) << "nothing moved: the game stopped";
+    const int left = PlayerLeft(later);
+    EXPECT_GT(left, 285) << "the player did not walk";
+    EXPECT_LT(left, 450) << "the player walked on: D is still held";
+    EXPECT_EQ(PlayerLeft(first), left) << "the player walked on: D is still held";
 }
 
 // The client area within a picture of the window's room: the first ammunition box's yellow

@@ -12,6 +12,7 @@
 
 #include "pixels.h"
 #include "platform/bitmap.h"
+#include "platform/damage.h"
 #include "platform/form.h"
 #include "platform/vocabulary.h"
 #include "shown_picture.h"
@@ -205,6 +206,13 @@ TEST(FormFrame, FixedSingleFrameHasNoMaximizeButton) {
     }
 }
 
+// The whole bitmap drawn, as at a window's first picture.
+void DrawWhole(TForm& form, std::int32_t x, std::int32_t y, TBitmap& bitmap) {
+    TDamage whole;
+    whole.SetWhole(bitmap.Image().size());
+    form.Canvas().Draw(x, y, bitmap, whole);
+}
+
 TEST(FormCanvas, DrawCopiesTheBitmapOntoTheScreenAtOnce) {
     TForm form;
     form.SetClientWidth(60);
@@ -218,7 +226,7 @@ TEST(FormCanvas, DrawCopiesTheBitmapOntoTheScreenAtOnce) {
     bitmap.Canvas().FillRect({0, 0, 1, 1});
 
     // Not on the screen yet: it takes nothing, and appears in its own colour.
-    form.Canvas().Draw(0, 0, bitmap);
+    DrawWhole(form, 0, 0, bitmap);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
@@ -226,7 +234,7 @@ TEST(FormCanvas, DrawCopiesTheBitmapOntoTheScreenAtOnce) {
 
     // Shown without waiting for the event loop, and a copy: drawing on the bitmap afterwards,
     // or the window painting itself again, leaves the screen as it was.
-    form.Canvas().Draw(0, 0, bitmap);
+    DrawWhole(form, 0, 0, bitmap);
     bitmap.Canvas().Brush.Color = clLime;
     bitmap.Canvas().FillRect({0, 0, 60, 40});
     QImage shown = ShownPicture(form);
@@ -235,7 +243,7 @@ TEST(FormCanvas, DrawCopiesTheBitmapOntoTheScreenAtOnce) {
     form.repaint();
     EXPECT_EQ(ShownPicture(form), shown);
 
-    form.Canvas().Draw(10, 5, bitmap);
+    DrawWhole(form, 10, 5, bitmap);
     shown = ShownPicture(form);
     EXPECT_EQ(FromPixel(shown.pixel(0, 0)), clRed);
     EXPECT_EQ(FromPixel(shown.pixel(9, 4)), clBlue);

@@ -19,7 +19,7 @@ PATIENCE = 20
 CATCH_PATIENCE = 30
 
 # The waves the tests play: with QUICK_CATCH a player standing at the start is caught 2.8 s into
-# every game (the seed of tests/quick_catch.h); with LATE_CATCH only after 10 s, which leaves the
+# every game; with LATE_CATCH only after 10 s (the seeds of tests/quick_catch.h), which leaves the
 # tests of play the time a loaded machine needs.
 QUICK_CATCH = '18350'
 LATE_CATCH = '54865'

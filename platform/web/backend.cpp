@@ -1,12 +1,14 @@
-// A web page's set-up and end: the fonts a browser lacks built in, the page fitted to the game,
-// and the end of the game shown on the page.
+// The backend of a web page: the fonts a browser lacks built in, the page fitted to the game, the
+// pictures on a canvas of the game's own, and the end of the game shown on the page; Qt's alarm,
+// keys and start as on any system.
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 
-#include "platform/system.h"
+#include "platform/backend.h"
 #include "platform/web/page.h"
 #include "platform/web/page_input.h"
+#include "platform/web/presenter.h"
 
 namespace {
 
@@ -19,18 +21,13 @@ void LeaveOutCopyChatter(QtMsgType type, const QMessageLogContext& context, cons
     qtHandler(type, context, text);
 }
 
-}  // namespace
-
-// Qt's web platform starts with Qt's own settings.
-void PrepareQtPlatform() {}
-
 // A browser marks a held key's repeats as a desktop does, and a page has no window to close
 // while a box is open. The browser has none of the fonts the game draws with: they come with the
 // game, and DejaVu Sans also stands for Qt's own choice on the web, Bitstream Vera Sans (whose
 // letters DejaVu's are), which the page leaves out, with WenQuanYi Micro Hei for the characters
 // of Chinese, Japanese and Korean, which DejaVu lacks. The page's own controls play as keys and
 // the mouse do.
-void AdaptToSystem(QApplication& application) {
+void SetUpPage(QApplication& application) {
     QFont::insertSubstitutions(QStringLiteral("Bitstream Vera Sans"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans.ttf"));
@@ -41,7 +38,11 @@ void AdaptToSystem(QApplication& application) {
     OfferPageInput();
 }
 
-// A page's event loop never returns, so the end comes at the request.
-void ProgramEndRequested(int status) { EndOnPage(status); }
+}  // namespace
 
-void EndProgram(int /*status*/) {}
+// A page's event loop never returns, so the end comes at the request.
+constinit const TBackend backend{
+    .onceApplicationMade = SetUpPage,
+    .makePresenter = MakePagePresenter,
+    .whenEndAsked = ShowEndOnPage,
+};
