@@ -2,21 +2,13 @@
 WebGL; and a browser that names its languages the old way, or not at all."""
 import unittest
 
-from game_page import GamePage, Site
-from web_test import PATIENCE, SITE, shown
+from game_page import GamePage
+from web_test import PATIENCE, SiteTest, shown
 
 KEYS = "return document.getElementById('keys').textContent"
 
 
-class PageLanguageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site(SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.close()
-
+class PageLanguageTest(SiteTest):
     def open(self, **settings):
         page = GamePage(self.site, **settings)
         self.addCleanup(page.close)

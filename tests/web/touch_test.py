@@ -6,9 +6,9 @@ import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 
-from game_page import FIELD_HEIGHT, FIELD_WIDTH, GamePage, Site
+from game_page import FIELD_HEIGHT, FIELD_WIDTH, GamePage
 from touch_page import Fingers, screen_pixels, touch_device
-from web_test import (BOX_FACE, CATCH_PATIENCE, LATE_CATCH, PATIENCE, QUICK_CATCH, SITE, WHITE, YELLOW,
+from web_test import (BOX_FACE, CATCH_PATIENCE, LATE_CATCH, PATIENCE, QUICK_CATCH, WHITE, YELLOW, SiteTest,
                       box_open, paused, player_place, rounds, shown)
 
 
@@ -42,18 +42,10 @@ def barrel_sides(field, player):
     return {1 if x > x0 else -1 for x, y in inside if max(field.pixel(x, y)) < 100}
 
 
-class TouchTest(unittest.TestCase):
+class TouchTest(SiteTest):
     """A phone held on its side: the field scaled down to its height, the controls over the
     field's lower corners."""
     seed = LATE_CATCH
-
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site(SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.close()
 
     def setUp(self):
         self.page = GamePage(self.site, seed=self.seed, device=touch_device(640, 360))
@@ -138,7 +130,7 @@ class ReportTest(TouchTest):
         self.wait_for(lambda field: not box_open(field) and again.is_displayed(), 'the end after No')
 
 
-class FitTest(unittest.TestCase):
+class FitTest(SiteTest):
     """The whole field on a phone held either way up, and in a desktop window narrower than the
     field: scaled down to the room there is, at 3:2, with the game's own pixels; the controls
     beside it on the screen where touch is used, and nowhere else."""
@@ -147,14 +139,6 @@ class FitTest(unittest.TestCase):
         (640, 360, True),
         (480, 700, False),
     ]
-
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site(SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.close()
 
     def test_the_whole_field_fits_the_screen(self):
         for width, height, touched in self.screens:

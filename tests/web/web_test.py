@@ -78,10 +78,8 @@ def player_x(field):
     return player_place(field)[0]
 
 
-class PageTest(unittest.TestCase):
-    languages = 'en-US,en'
-    scale = 1
-    seed = LATE_CATCH
+class SiteTest(unittest.TestCase):
+    """A class of tests with the site served for it alone."""
 
     @classmethod
     def setUpClass(cls):
@@ -90,6 +88,12 @@ class PageTest(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.site.close()
+
+
+class PageTest(SiteTest):
+    languages = 'en-US,en'
+    scale = 1
+    seed = LATE_CATCH
 
     def setUp(self):
         self.page = GamePage(self.site, self.languages, self.scale, seed=self.seed)
