@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the README and the pages in docs/ hold true of the repository: their links, the paths
 # they name, their command lines and the tests they name, that the scripts leave the times to them,
-# and the README's length.
-# Usage: docs_test.sh links|paths|commands|names|times|length; the settings come from the environment (see
-# CMakeLists.txt beside this file).
+# the counts they give that a script fixes, and the README's length.
+# Usage: docs_test.sh links|paths|commands|names|times|counts|length; the settings come from the
+# environment (see CMakeLists.txt beside this file).
 set -euo pipefail
 # Headings and their anchors are compared letter by letter, Cyrillic ones too.
 export LC_ALL=C.UTF-8
@@ -224,6 +224,57 @@ check_times() {
   done
 }
 
+# FILE's text on one line, its line breaks and runs of spaces as one space, so that a phrase may
+# wrap.
+one_line() {
+  tr '\n' ' ' <"$1" | tr -s ' '
+}
+# A count as a number, whether in figures or in a word.
+as_number() {
+  local words=(zero one two three four five six seven eight nine ten) i
+  for i in "${!words[@]}"; do
+    [ "$1" = "${words[$i]}" ] && { echo "$i"; return; }
+  done
+  echo "$1"
+}
+# PAGE gives a count that SCRIPT fixes: the first group of PAGE_PATTERN, in the page, and of
+# SCRIPT_PATTERN, in the script (extended regular expressions), must be there and the same number.
+check_count() {
+  local page=$1 page_pattern=$2 script=$3 script_pattern=$4 said fixed
+  if ! [[ "$(one_line "$page")" =~ $page_pattern ]]; then
+    fail "$page no longer says '$page_pattern'"; return
+  fi
+  said=$(as_number "${BASH_REMATCH[1]}")
+  if ! [[ "$(one_line "$script")" =~ $script_pattern ]]; then
+    fail "$script no longer has '$script_pattern'"; return
+  fi
+  fixed=$(as_number "${BASH_REMATCH[1]}")
+  [ "$said" = "$fixed" ] ||
+    fail "$page says $said where '$page_pattern', but $script fixes $fixed where '$script_pattern'"
+}
+# The counts the pages give that a script fixes, so that neither can change without the other.
+check_counts() {
+  local qt_jobs='jobs=\$\(\( \$\(nproc\) < [0-9]+ \? \$\(nproc\) : ([0-9]+) \)\)'
+  check_count docs/web.md "the log's last ([0-9]+) lines" \
+    scripts/web.sh 'tail -n ([0-9]+) "\$log"'
+  check_count docs/web.md '([a-z]+|[0-9]+) browsers at a time' \
+    scripts/web.sh 'ctest --test-dir "\$build_dir" --output-on-failure -j ([0-9]+)'
+  check_count docs/windows.md 'as many jobs as there are cores, up to ([0-9]+)' \
+    scripts/cached-qt.sh "$qt_jobs"
+  check_count README.md 'Qt for Windows once from .{0,40} with ([0-9]+) jobs' \
+    scripts/cached-qt.sh "$qt_jobs"
+  check_count docs/testing.md 'under the sanitizers, fuzzes for ([0-9]+) seconds' \
+    scripts/test.sh 'scripts/fuzz.sh ([0-9]+)'
+  check_count docs/testing.md 'input and the tick for ([0-9]+) seconds' \
+    scripts/test.sh 'scripts/fuzz.sh ([0-9]+)'
+  check_count docs/web.md '127\.0\.0\.1 \(port ([0-9]+) by default\)' \
+    scripts/web.sh 'port=\$\{2:-([0-9]+)\}'
+  check_count docs/performance.md 'BENCH_ROUNDS=N for N rounds on each \(default ([0-9]+)\)' \
+    scripts/bench.sh 'rounds=\$\{BENCH_ROUNDS:-([0-9]+)\}'
+  check_count docs/performance.md '`frame_bench` \(Google Benchmark, ([a-z]+|[0-9]+) runs each\)' \
+    scripts/bench.sh '--benchmark_repetitions=([0-9]+)'
+}
+
 # The README is read first and whole, so it stays short.
 check_length() {
   local lines
@@ -245,8 +296,9 @@ case "${1:-}" in
   commands) check_commands ;;
   names) check_names ;;
   times) check_times ;;
+  counts) check_counts ;;
   length) check_length ;;
-  *) echo "usage: $0 links|paths|commands|names|times|length" >&2; exit 2 ;;
+  *) echo "usage: $0 links|paths|commands|names|times|counts|length" >&2; exit 2 ;;
 esac
 if [ -n "$log_existed" ] && ! cmp -s -n "$(stat -c %s "$log_before")" "$log_before" "$suite_log"; then
   fail "the check rewrote the log of the suite in the build folder, $suite_log"
