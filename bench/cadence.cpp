@@ -183,6 +183,10 @@ void Report(std::string_view state, const std::vector<TClock::time_point>& ticks
 
 int main(int argc, char** argv) {
     const std::string_view state = argc > 1 ? argv[1] : "play";
+    if (auto problem = TApplication::ProblemBeforeStart(argc, argv)) {
+        std::fprintf(stderr, "circle-shooter: %s\n", problem->c_str());
+        return 1;
+    }
     SetUpGame();
     CreateBuffer();
     TApplication application(argc, argv, "circle-shooter");

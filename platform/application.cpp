@@ -5,6 +5,10 @@
 #include "platform/qt_string.h"
 #include "platform/backend.h"
 
+std::optional<std::string> TApplication::ProblemBeforeStart(int argc, char** argv) {
+    return backend.problemBeforeQtStarts(argc, argv);
+}
+
 TApplication::TApplication(int& argc, char** argv, std::string_view name)
     : platformStart_(argc, argv, name), qtApplication_(argc, argv),
       translations_(name, QString::fromLatin1(BuiltInCatalogues)) {

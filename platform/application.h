@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/desktop/translations.h"
@@ -12,6 +14,10 @@
 
 class TApplication {
 public:
+    // Asked before the application is made: what keeps Qt's platform from starting, in one line,
+    // as far as the system can tell it then; with a problem the application is not to be made.
+    static std::optional<std::string> ProblemBeforeStart(int argc, char** argv);
+
     // `name` is the program's name, which is also the name of its desktop entry and of its
     // catalogues; they are installed for the user's language before any window exists.
     TApplication(int& argc, char** argv, std::string_view name);
@@ -37,7 +43,8 @@ public:
     static void Terminate(int status = 0);
 
 private:
-    // Made first: without a display the program ends with a clear message, where Qt would abort.
+    // Made first: should Qt fail to start its platform, the program ends with a clear message,
+    // where Qt would abort.
     TPlatformStart platformStart_;
     QApplication qtApplication_;
     TTranslations translations_;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/qt/defaults.h"
@@ -37,11 +39,15 @@ public:
 // The calls in the order a run meets them, and the display system's facts. An entry a backend
 // leaves out is Qt's own way (platform/qt/defaults.h), or nothing where Qt needs nothing.
 struct TBackend {
-    // Before the Qt application is made: the display check, where the system has one (Linux's
-    // desktops end the program with one line and status 1 where no display is named or none can
-    // be reached, or a scale setting asks for a pixel ratio the game cannot hold, and watch Qt's
-    // start so that no display fault ends in Qt's abort), and the system's own settings for Qt's
-    // platform.
+    // Before the Qt application is made, asked by the program (TApplication::ProblemBeforeStart):
+    // what keeps Qt's platform from starting, in one line, where the system can tell (Linux's
+    // desktops: no display named or none that can be reached, or a scale setting asking for a
+    // pixel ratio the game cannot hold); none elsewhere.
+    std::optional<std::string> (*problemBeforeQtStarts)(int argc, char** argv) =
+        [](int, char**) -> std::optional<std::string> { return std::nullopt; };
+    // As the Qt application is made: the watch of Qt's start, where the system has one (Linux's
+    // desktops, so that no display fault ends in Qt's abort), and the system's own settings for
+    // Qt's platform.
     void (*beforeQtStarts)(int argc, char** argv,
                            std::string_view name) = [](int, char**, std::string_view) {};
     // Once Qt's platform has started, before anything else: the end of that watch (a screen's

@@ -1,4 +1,4 @@
-// Qt's start of its platform, with the backend's display check before it.
+// Qt's start of its platform, watched by the backend.
 #include "platform/platform_start.h"
 
 #include "platform/backend.h"

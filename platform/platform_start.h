@@ -1,10 +1,10 @@
-// Qt's start of its platform, with the backend's display check before it (TBackend's
-// beforeQtStarts and onceQtStarted in platform/backend.h).
+// Qt's start of its platform, watched by the backend (TBackend's beforeQtStarts and
+// onceQtStarted in platform/backend.h).
 #pragma once
 
 #include <string_view>
 
-// Made before the Qt application, so that the backend's check comes first.
+// Made before the Qt application, so that the backend's watch comes first.
 class TPlatformStart {
 public:
     TPlatformStart(int argc, char** argv, std::string_view name);

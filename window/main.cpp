@@ -15,11 +15,15 @@
 
 namespace {
 
-// What went wrong with a file the program was given, in one line on standard error; the
-// status is the caller's choice.
-void Say(const std::string& file, const std::string& problem) {
-    std::fprintf(stderr, "circle-shooter: %s: %s\n", file.c_str(), problem.c_str());
-}
+// The program's name: it begins every line the program says, and names its desktop entry and
+// catalogues.
+constexpr const char* ProgramName = "circle-shooter";
+
+// What went wrong, in one line on standard error; the status is the caller's choice.
+void Say(const std::string& problem) { std::fprintf(stderr, "%s: %s\n", ProgramName, problem.c_str()); }
+
+// What went wrong with a file the program was given.
+void Say(const std::string& file, const std::string& problem) { Say(file + ": " + problem); }
 
 // A problem that keeps the program from going on: said, and the program's status.
 int SayProblem(const std::string& file, const std::string& problem) {
@@ -76,10 +80,15 @@ int main(int argc, char** argv) {
     if (!options.frameLog.empty()) {
         if (auto problem = CheckToWrite(options.frameLog, true)) return SayProblem(options.frameLog, *problem);
     }
+    // No display, or a scale setting the game cannot hold, is said before the application is
+    // made; the rest of the display and scale checks are behind once it is made.
+    if (auto problem = TApplication::ProblemBeforeStart(argc, argv)) {
+        Say(*problem);
+        return 1;
+    }
     SetUpGame();
     CreateBuffer();
-    // Every display and scale check is behind once the application is made.
-    TApplication application(argc, argv, "circle-shooter");
+    TApplication application(argc, argv, ProgramName);
     application.CreateForm(Form1);
     const int status = Play(application, options, recorded, replayed, frameLog);
     // The status goes with the application on Wayland, where the program ends as it goes.

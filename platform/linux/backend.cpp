@@ -15,6 +15,7 @@
 #include "platform/x11/modal_close.h"
 
 constinit const TBackend backend{
+    .problemBeforeQtStarts = ProblemBeforeQtStarts,
     .beforeQtStarts =
         [](int argc, char** argv, std::string_view name) {
             WatchQtStart(argc, argv, name);

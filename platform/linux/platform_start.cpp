@@ -32,8 +32,8 @@ std::string failureLine;
 std::string programName;
 
 // The program ends here, in one line and with status 1, for what keeps Qt's platform from
-// starting: this runs while the application is made, inside its constructor, where nothing can
-// be given back, and Qt would abort. Qt may have started: its global objects are left as they
+// starting that only Qt's start tells: this runs while the application is made, inside its
+// constructor, where nothing can be given back, and Qt would abort. Qt may have started: its global objects are left as they
 // are, as an abort would, which also spares Wayland's teardown.
 [[noreturn]] void EndStart(const std::string& fault) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), fault.c_str());
@@ -50,10 +50,13 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 }  // namespace
 
+std::optional<std::string> ProblemBeforeQtStarts(int argc, char** argv) {
+    if (std::optional<std::string> fault = NoDisplay(argc, argv)) return fault;
+    return ScaleSettingFault();
+}
+
 void WatchQtStart(int argc, char** argv, std::string_view name) {
     programName = name;
-    if (const std::optional<std::string> fault = NoDisplay(argc, argv)) EndStart(*fault);
-    if (const std::optional<std::string> fault = ScaleSettingFault()) EndStart(*fault);
     const TQtPlatforms platforms = QtPlatforms(argc, argv);
     failureLine = "cannot start the Qt platform \"" + platforms.list + "\" " +
                   (platforms.namedBy.empty() ? "(Qt's choice)" : "named by " + platforms.namedBy) +

@@ -4,6 +4,7 @@
 #include "platform/linux/platform_start.h"
 
 constinit const TBackend backend{
+    .problemBeforeQtStarts = ProblemBeforeQtStarts,
     .beforeQtStarts = WatchQtStart,
     .onceQtStarted = EndQtStartWatch,
 };
