@@ -18,6 +18,7 @@
 #include "play_again.h"
 #include "game/controls.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "platform/application.h"
 #include "platform/pixel_tally.h"
 #include "process_use.h"
@@ -192,10 +193,10 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv, "circle-shooter");
     application.CreateForm(Form1);
     TPlayAgain playAgain(*Form1);
-    SetWindowServices(&playAgain);
     // The same game in every run, and in the naive reference's runs.
     TSeededRandom random(2026);
-    SetRandomSource(&random);
+    // Inside the window's scope, which gives the rules back when the window goes.
+    rules_host::Install({.services = &playAgain, .random = &random, .recorder = RulesHost().recorder});
     // The scripted player's input comes before every tick, as a player's events would.
     Form1->Timer2.OnTimer = [tick = std::move(Form1->Timer2.OnTimer), n = std::int64_t{0}]() mutable {
         GiveBusyInput(n++);
@@ -225,7 +226,6 @@ int main(int argc, char** argv) {
     const std::int32_t frameInterval = Form1->Timer1.Interval();
     const int status = application.Run();
     ReleaseBuffer();
-    SetRandomSource(nullptr);
     Report(state, ticks.Within(from.wall), frames.Within(from.wall).size(), tickInterval, frameInterval,
            1 + playAgain.reports, from, to, ticks.HandlerMsWithin(from.wall), frames.HandlerMsWithin(from.wall));
     ReportPixels(pixelsFrom, pixelsTo, frames.Within(from.wall).size());

@@ -38,10 +38,6 @@ public:
     virtual void Taken(const TInput& input) = 0;
 };
 
-// Attaches the recorder that hears every input from now on to the host that serves the rules
-// (game/rules_host.h); nullptr detaches it.
-void SetInputRecorder(TInputRecorder* recorder);
-
 // What reaches the rules while a box they opened is open: the window hidden or deactivated or
 // the keyboard lost; nothing of the game's own input.
 inline constexpr bool ABoxLetsThrough(TInputKind kind) {

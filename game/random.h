@@ -43,7 +43,3 @@ std::int32_t RandomInt(std::int32_t n);
 
 // Seeds the random source for a new game: the built-in one with GameSeed.
 void Randomize();
-
-// Replaces the generator of the host that serves the rules (game/rules_host.h); nullptr restores
-// the built-in one. The source must outlive its use.
-void SetRandomSource(TRandomSource* source);

@@ -15,11 +15,12 @@ struct TRulesHost {
 namespace rules_host {
 // The host installed now; its random source is never none: the program's own stands in.
 extern TRulesHost installed;
+// Replaces the whole host with no scope to give it back: only for whoever stands before a window
+// inside the window's own scope, which gives back the host from before the window when it goes.
 void Install(const TRulesHost& host);
 }  // namespace rules_host
 
-// The host that serves the rules now. SetWindowServices, SetRandomSource and SetInputRecorder
-// each replace one part of it.
+// The host that serves the rules now.
 inline const TRulesHost& RulesHost() { return rules_host::installed; }
 
 // Installs a host for as long as it lives, then gives back the one it replaced: scopes nest, the

@@ -11,7 +11,7 @@ TWindowServices& WindowServices() {
     TWindowServices* const services = RulesHost().services;
     if (services == nullptr) {
         std::fputs("WindowServices(): no window has registered its services; a window, or a test's "
-                   "fake one, must be set with SetWindowServices before the rules run\n",
+                   "fake one, must be installed with a TRulesHostScope before the rules run\n",
                    stderr);
         std::abort();
     }

@@ -24,8 +24,7 @@ public:
     virtual void EndProgram() = 0;
 };
 
-// The services of the host that serves the rules (game/rules_host.h), set by the window before
-// the first event. Asked for while none is set, it says so on standard error and aborts the
-// program, in every build.
-void SetWindowServices(TWindowServices* services);
+// The services of the host that serves the rules (game/rules_host.h), installed by the window
+// before the first event. Asked for while none is installed, it says so on standard error and
+// aborts the program, in every build.
 TWindowServices& WindowServices();

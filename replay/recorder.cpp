@@ -1,6 +1,7 @@
 // Records a game as it is played, writing a block at every check and at least once a second.
 #include "replay/recorder.h"
 
+#include "game/rules_host.h"
 #include "replay/codes.h"
 #include "replay/input_item.h"
 #include "replay/state_hash.h"
@@ -12,8 +13,8 @@ TRecorder::TRecorder(TReplayWriter& writer, std::uint64_t startSeed, TClock cloc
 
 void TRecorder::StandBefore(TWindowServices& window) {
     window_ = &window;
-    SetWindowServices(this);
-    SetInputRecorder(this);
+    // Inside the window's scope, which takes the recorder along when the window goes.
+    rules_host::Install({.services = this, .random = RulesHost().random, .recorder = this});
 }
 
 void TRecorder::Write(TReplayItem& item) {
@@ -57,7 +58,7 @@ void TRecorder::Flush() {
 }
 
 bool TRecorder::End() {
-    SetInputRecorder(nullptr);
+    rules_host::Install({.services = RulesHost().services, .random = RulesHost().random});
     ending_ = true;
     Event(TItemKind::End);
     writer_.Close();

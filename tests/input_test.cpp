@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "game/controls.h"
 #include "game/input.h"
+#include "game/rules_host.h"
 
 namespace {
 
@@ -84,9 +85,10 @@ TEST_F(InputTest, KeysMouseAndTicksReachTheirRules) {
 }
 
 TEST_F(InputTest, TheRecorderHearsEachInputBeforeTheRulesTakeItAndAgainAfter) {
-    SetInputRecorder(&recorder);
-    ApplyInput({.kind = TInputKind::KeyDown, .key = KeyW});
-    SetInputRecorder(nullptr);
+    {
+        const TRulesHostScope heard({.services = RulesHost().services, .random = RulesHost().random, .recorder = &recorder});
+        ApplyInput({.kind = TInputKind::KeyDown, .key = KeyW});
+    }
     ApplyInput({.kind = TInputKind::KeyDown, .key = KeyS});
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"record key down (dirY 0)", "taken key down (dirY -1)"}));
 }
@@ -111,7 +113,7 @@ TEST_F(InputTest, WhileABoxIsOpenOnlyTheWindowsComingsAndGoingsGetThrough) {
         EXPECT_FALSE(paused);
         ApplyInput({.kind = TInputKind::KeyboardLost});
     };
-    SetInputRecorder(&recorder);
+    const TRulesHostScope heard({.services = RulesHost().services, .random = RulesHost().random, .recorder = &recorder});
     ApplyInput({.kind = TInputKind::Tick});
 
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"record tick (dirY -1)", "record keyboard lost (dirY -1)",

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "fakes.h"
+#include "game/rules_host.h"
 #include "quick_catch.h"
 
 namespace {
@@ -87,9 +88,10 @@ TEST(RandomIntTest, BuiltInGeneratorIsUniformWithinItsBound) {
 TEST(RandomIntTest, ReplacingAndRestoringTheSource) {
     TScriptedRandom scripted;
     scripted.Script({4});
-    SetRandomSource(&scripted);
-    EXPECT_EQ(RandomInt(5), 4);
-    SetRandomSource(nullptr);
+    {
+        const TRulesHostScope withScripted({.random = &scripted});
+        EXPECT_EQ(RandomInt(5), 4);
+    }
     for (int i = 0; i < 100; ++i) RandomInt(5);
     EXPECT_EQ(scripted.bounds.size(), 1u);
 }

@@ -47,12 +47,12 @@ TEST(RulesHostTest, ScopesNestAndEachGivesBackTheHostItReplaced) {
         }
         ExpectServedBy({&outerWindow, &outerRandom, &outerRecorder}, "outer again");
         {
-            // One part replaced inside a scope goes back with the scope's end too.
+            // A host installed inside a scope without one of its own goes back with the scope's
+            // end too.
             const TRulesHostScope inner(RulesHost());
-            SetRandomSource(&innerRandom);
-            SetInputRecorder(&innerRecorder);
+            rules_host::Install({.services = &innerWindow, .random = &innerRandom, .recorder = &innerRecorder});
         }
-        ExpectServedBy({&outerWindow, &outerRandom, &outerRecorder}, "after parts were replaced");
+        ExpectServedBy({&outerWindow, &outerRandom, &outerRecorder}, "after a host was installed");
     }
     EXPECT_EQ(RulesHost().services, before.services);
     EXPECT_EQ(RulesHost().random, before.random);
@@ -65,8 +65,8 @@ TEST(RulesHostTest, WithoutASourceOfItsOwnAHostDrawsFromTheProgramsGenerator) {
     {
         const TRulesHostScope without({});
         EXPECT_EQ(RulesHost().random, &ProgramRandomSource());
-        SetRandomSource(&scripted);
-        SetRandomSource(nullptr);
+        rules_host::Install({.random = &scripted});
+        rules_host::Install({});
         EXPECT_EQ(RulesHost().random, &ProgramRandomSource());
     }
     EXPECT_EQ(RulesHost().random, &scripted);

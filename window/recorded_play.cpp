@@ -26,7 +26,8 @@ std::optional<std::string> TRecordedPlay::Prepare(const std::string& path, bool 
                .tickLength = SimulationInterval,
                .checkInterval = CheckInterval};
     if (auto problem = CheckToWrite(path, overwrite)) return problem;
-    SetRandomSource(&recorder_);
+    asSource_.emplace(
+        TRulesHost{.services = RulesHost().services, .random = &recorder_, .recorder = RulesHost().recorder});
     return std::nullopt;
 }
 

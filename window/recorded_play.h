@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/rules_host.h"
 #include "game/window_services.h"
 #include "platform/timer.h"
 #include "replay/recorder.h"
@@ -40,6 +41,9 @@ private:
     TReplayWriter writer_;
     std::chrono::steady_clock::time_point start_;
     TRecorder recorder_;
+    // The recorder as the rules' random source, from Prepare on for as long as this lives: made
+    // before the window, so that the window's scope ends first.
+    std::optional<TRulesHostScope> asSource_;
     // Made with the window, since it needs the application: while the game stands paused no
     // item comes that would close a block.
     std::unique_ptr<TTimer> flushTimer_;

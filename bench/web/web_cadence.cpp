@@ -4,6 +4,7 @@
 
 #include "busy_play.h"
 #include "game/game.h"
+#include "game/rules_host.h"
 #include "platform/application.h"
 #include "play_again.h"
 #include "window/form1.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     application.CreateForm(Form1);
     // Kept beyond main's end: a page's event loop goes on after Run has started it.
     static TPlayAgain playAgain(*Form1);
-    SetWindowServices(&playAgain);
+    // Inside the window's scope, which gives the rules back when the window goes.
+    rules_host::Install({.services = &playAgain, .random = RulesHost().random, .recorder = RulesHost().recorder});
     Form1->Timer2.OnTimer = [tick = std::move(Form1->Timer2.OnTimer), n = std::int64_t{0}]() mutable {
         GiveBusyInput(n++);
         tick();

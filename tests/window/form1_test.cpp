@@ -55,7 +55,7 @@ TEST_F(GameWindow, GoneItGivesTheRulesBackToWhoServedThemBefore) {
         TQuietWindow standingBefore;
         TForm1 another;
         EXPECT_EQ(&WindowServices(), &another);
-        SetWindowServices(&standingBefore);
+        rules_host::Install({.services = &standingBefore, .random = RulesHost().random});
     }
     EXPECT_EQ(&WindowServices(), &before);
     EXPECT_EQ(RulesHost().random, &random);

@@ -62,6 +62,7 @@ TEST_F(GameWindow, ARecordingPausedEarlyHasItsItemsInTheFileWithinASecond) {
 TEST_F(GameWindow, ARecordingGameKeepsItsFileFromAnotherWithForce) {
     const QTemporaryDir scratch;
     const std::string path = scratch.filePath(QStringLiteral("held.csr")).toStdString();
+    const TRulesHostScope givenBack(RulesHost());  // what the recording replaces
     TRecordedPlay first(ShouldNotFail);
     ASSERT_FALSE(first.Prepare(path, false, "test"));
     ASSERT_FALSE(first.Attach(*form));
@@ -70,7 +71,6 @@ TEST_F(GameWindow, ARecordingGameKeepsItsFileFromAnotherWithForce) {
     EXPECT_EQ(second.Attach(*form), "the file is in use by another program");
     QTest::qWait(100);
     EXPECT_TRUE(first.End());
-    SetWindowServices(form.get());
 
     const std::vector<TReplayItem> items = ItemsIn(path);
     ASSERT_FALSE(items.empty());
