@@ -2,8 +2,11 @@
 // with and without recording. Each reports the heap allocations it made, per run or per tick.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "allocation_count.h"
 #include "busy_recording.h"
@@ -15,8 +18,9 @@ namespace {
 
 constexpr std::int64_t TenMinutes = 30000;  // ticks of 20 ms
 
+// A file of this process's own, so that two runs side by side never share one.
 std::string ScratchFile(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
+    return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
 }
 
 // The whole of --verify but the printing: open, read the header, replay every item and check.
